@@ -1,0 +1,37 @@
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# Tests are built unoptimised: their time goes into compiling, not into running.
+add_library(test_options INTERFACE)
+target_include_directories(test_options INTERFACE .)
+target_compile_options(test_options INTERFACE -O0)
+target_link_libraries(test_options INTERFACE engine GTest::gtest_main GTest::gmock)
+
+fernwhistle_sources(support_sources tests/support)
+add_library(test_support STATIC ${support_sources})
+target_link_libraries(test_support PUBLIC test_options)
+target_precompile_headers(test_support PRIVATE ${FERNWHISTLE_COMMON_HEADERS} <gtest/gtest.h>)
+
+# One program for each folder of tests. The game has statics, so each test runs in a process of its own.
+foreach(folder engine tables core toolkit ponies world games/castle_puzzle games/runner content)
+  cmake_path(GET folder FILENAME area)
+  if(area STREQUAL engine)
+    fernwhistle_program(${area}_tests tests/${folder} test_support engine)
+  else()
+    fernwhistle_program(${area}_tests tests/${folder} test_support content)
+  endif()
+  if(TARGET ${area}_tests)
+    target_precompile_headers(${area}_tests REUSE_FROM test_support)
+    gtest_discover_tests(${area}_tests TEST_PREFIX ${area}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+  endif()
+endforeach()
+
+# A script whose name ends in ".2" before the extension restarts the game on its namesake's data folder.
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
+list(FILTER journeys EXCLUDE REGEX "\\.[0-9]\\.play$")
+foreach(script ${journeys})
+  cmake_path(GET script STEM name)
+  add_test(NAME journey.${name} COMMAND ${CMAKE_SOURCE_DIR}/tools/run-journey ${CMAKE_BINARY_DIR} ${script})
+  set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900)
+endforeach()

@@ -1,0 +1,41 @@
+#include "engine/render/Mesh.h"
+
+namespace fw {
+
+Bounds MeshData::ComputeBounds() const {
+    Bounds bounds;
+    for (const Vector3& position : Positions) bounds.Include(position);
+    return bounds;
+}
+
+void MeshData::RecalculateNormals() {
+    Normals.assign(Positions.size(), Vector3(0));
+    for (std::size_t i = 0; i + 2 < Indices.size(); i += 3) {
+        const Vector3& a = Positions[Indices[i]];
+        const Vector3 areaNormal = glm::cross(Positions[Indices[i + 1]] - a, Positions[Indices[i + 2]] - a);
+        for (std::size_t corner = 0; corner < 3; ++corner) Normals[Indices[i + corner]] += areaNormal;
+    }
+    for (Vector3& normal : Normals) {
+        const float length = glm::length(normal);
+        normal = length > 0 ? normal / length : kUp;
+    }
+}
+
+Mesh::Mesh(MeshData data) : mData(std::move(data)) {}
+
+Mesh::~Mesh() = default;
+
+MeshData& Mesh::Edit() {
+    ++mVersion;
+    return mData;
+}
+
+const Bounds& Mesh::LocalBounds() const {
+    if (mBoundsVersion != mVersion) {
+        mBounds = mData.ComputeBounds();
+        mBoundsVersion = mVersion;
+    }
+    return mBounds;
+}
+
+}  // namespace fw
