@@ -41,7 +41,7 @@ endif()
 
 set(FERNWHISTLE_COMMON_HEADERS
   <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set>
-  <span> <string> <string_view> <unordered_map> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+  <span> <string> <string_view> <unordered_map> <utility> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # Sets `result` to the C++ sources at any depth below the given folders.
 function(fernwhistle_sources result)

@@ -32,11 +32,14 @@ Ref<SceneLoad> LoadInBackground(std::string_view name);
 /// The scene last loaded in place of another; empty before the first.
 const std::string& Current();
 
+/// Raised between the end of one scene and the building of the next.
+Event<void()>& OnCleared();
 /// Raised with the scene's name once it has woken.
 Event<void(const std::string&)>& OnLoaded();
 
 /// For the frame loop.
 void RunPendingLoads();
+void CancelPendingLoads();
 
 }  // namespace Scenes
 }  // namespace fw

@@ -12,6 +12,10 @@ inline constexpr float kFrame = 1.0f / 60;
 float Delta();
 /// Game seconds since the start; follows the time scale.
 double Now();
+/// Whether game time has come to `moment`, forgiving the rounding of delays that are whole frames.
+inline bool HasReached(double moment) {
+    return Now() + 1e-5 >= moment;
+}
 /// Game seconds since the current scene was loaded.
 double SinceSceneLoad();
 /// Seconds since the start, counted in frames, whatever the time scale.

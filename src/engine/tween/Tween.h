@@ -153,6 +153,8 @@ int ActiveCount();
 
 /// For the frame loop.
 void Advance();
+/// Drops everything, delayed actions too.
+void Clear();
 
 }  // namespace Tweens
 }  // namespace fw

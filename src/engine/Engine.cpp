@@ -1,0 +1,80 @@
+#include "engine/Engine.h"
+
+#include <utility>
+
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/LifeCycle.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneNode.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
+
+namespace fw {
+namespace {
+
+void NotifyAll(const std::function<void(Component&)>& notice) {
+    std::vector<SceneNode*> nodes;
+    for (const Component* component : SceneNode::FindAllOfType<Component>()) {
+        if (nodes.empty() || nodes.back() != component->Node()) nodes.push_back(component->Node());
+    }
+    for (SceneNode* node : nodes) node->Notify(notice);
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) {
+    Host::Configure(options.DataFolder, options.Language);
+    Screen::Resize(options.Width, options.Height);
+    Random::Seed(options.Seed);
+    Time::SetScale(1);
+    if (options.Headless) Time::PinCalendar(std::chrono::system_clock::now());
+}
+
+Engine::~Engine() {
+    NotifyAll([](Component& component) { component.HandleApplicationQuit(); });
+    LifeCycle::DestroyScene(true);
+    Scenes::CancelPendingLoads();
+    Scheduler::Clear();
+    Tweens::Clear();
+    Resources::ReleaseUnused();
+}
+
+void Engine::Step([[maybe_unused]] bool draw) {
+    Time::BeginFrame();
+    Scenes::RunPendingLoads();
+    Host::RunPostedActions();
+
+    Input::BeginFrame();
+
+    LifeCycle::RunStarts();
+
+    if (Time::Delta() > 0) {
+        LifeCycle::Run(LifeCycle::kPhysicsUpdate);
+    }
+
+    LifeCycle::Run(LifeCycle::kUpdate);
+    Scheduler::RunTimedCalls();
+    Scheduler::RunRoutines();
+
+    Tweens::Advance();
+
+    LifeCycle::Run(LifeCycle::kLateUpdate);
+    LifeCycle::RunStarts();
+    LifeCycle::RunDestruction();
+
+    Scheduler::RunEndOfFrameRoutines();
+}
+
+void Engine::SetInBackground(bool inBackground) {
+    if (std::exchange(mInBackground, inBackground) == inBackground) return;
+    if (inBackground) Input::FeedCancelAll();
+    NotifyAll([&](Component& component) { component.HandleApplicationPause(inBackground); });
+    Host::OnBackgroundChanged().Raise(inBackground);
+}
+
+}  // namespace fw
