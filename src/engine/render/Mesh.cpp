@@ -31,11 +31,27 @@ MeshData& Mesh::Edit() {
 }
 
 const Bounds& Mesh::LocalBounds() const {
-    if (mBoundsVersion != mVersion) {
-        mBounds = mData.ComputeBounds();
-        mBoundsVersion = mVersion;
-    }
+    RefreshBounds();
     return mBounds;
+}
+
+const std::vector<Bounds>& Mesh::JointBounds() const {
+    RefreshBounds();
+    return mJointBounds;
+}
+
+void Mesh::RefreshBounds() const {
+    if (std::exchange(mBoundsVersion, mVersion) == mVersion) return;
+    mBounds = mData.ComputeBounds();
+    mJointBounds.clear();
+    for (std::size_t vertex = 0; vertex < std::min(mData.Skin.size(), mData.Positions.size()); ++vertex) {
+        const SkinWeights& skin = mData.Skin[vertex];
+        for (std::size_t i = 0; i < skin.Joints.size(); ++i) {
+            if (skin.Weights[i] <= 0) continue;
+            if (skin.Joints[i] >= mJointBounds.size()) mJointBounds.resize(skin.Joints[i] + 1);
+            mJointBounds[skin.Joints[i]].Include(mData.Positions[vertex]);
+        }
+    }
 }
 
 }  // namespace fw

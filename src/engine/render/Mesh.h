@@ -39,12 +39,15 @@ struct GpuMesh;
 class Mesh : public Asset {
 public:
     explicit Mesh(MeshData data = {});
+    Mesh(const Mesh&) = delete;
     ~Mesh() override;
 
     const MeshData& Data() const { return mData; }
     /// For a changing mesh. Ask anew for each change.
     MeshData& Edit();
     const Bounds& LocalBounds() const;
+    /// For each joint up to the last one in use, the box around the vertices it moves, as modelled.
+    const std::vector<Bounds>& JointBounds() const;
     /// Changes with every Edit.
     std::uint32_t Version() const { return mVersion; }
 
@@ -54,9 +57,12 @@ public:
 private:
     friend struct GpuMesh;
 
+    void RefreshBounds() const;
+
     MeshData mData;
     std::uint32_t mVersion = 1;
     mutable Bounds mBounds;
+    mutable std::vector<Bounds> mJointBounds;
     mutable std::uint32_t mBoundsVersion = 0;
     mutable std::shared_ptr<GpuMesh> mGpu;
 };
