@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 
 namespace fw {
@@ -29,6 +30,7 @@ void NotifyAll(const std::function<void(Component&)>& notice) {
 
 Engine::Engine(const EngineOptions& options) {
     Host::Configure(options.DataFolder, options.Language);
+    Preferences::Open(Host::DataFolder());
     Screen::Resize(options.Width, options.Height);
     Random::Seed(options.Seed);
     Time::SetScale(1);
@@ -42,6 +44,7 @@ Engine::~Engine() {
     Scheduler::Clear();
     Tweens::Clear();
     Resources::ReleaseUnused();
+    Preferences::Close();
 }
 
 void Engine::Step([[maybe_unused]] bool draw) {
@@ -75,6 +78,7 @@ void Engine::SetInBackground(bool inBackground) {
     if (inBackground) Input::FeedCancelAll();
     NotifyAll([&](Component& component) { component.HandleApplicationPause(inBackground); });
     Host::OnBackgroundChanged().Raise(inBackground);
+    if (inBackground) Preferences::Save();
 }
 
 }  // namespace fw
