@@ -35,3 +35,5 @@ foreach(script ${journeys})
   add_test(NAME journey.${name} COMMAND ${CMAKE_SOURCE_DIR}/tools/run-journey ${CMAKE_BINARY_DIR} ${script})
   set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900)
 endforeach()
+
+add_test(NAME borders COMMAND ${CMAKE_SOURCE_DIR}/tools/check-borders)
