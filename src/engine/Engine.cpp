@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Host.h"
@@ -65,6 +66,7 @@ void Engine::Step([[maybe_unused]] bool draw) {
     Scheduler::RunRoutines();
 
     Tweens::Advance();
+    ClipPlayer::AdvanceAll();
 
     LifeCycle::Run(LifeCycle::kLateUpdate);
     LifeCycle::RunStarts();
