@@ -7,7 +7,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_library(fernwhistle_options INTERFACE)
 target_compile_options(fernwhistle_options INTERFACE
   -Wall -Wextra -Wno-missing-field-initializers -fno-math-errno -g1
-  $<$<BOOL:${FERNWHISTLE_WERROR}>:-Werror>)
+  $<$<BOOL:${FERNWHISTLE_WERROR}>:-Werror>
+  # GCC 12 raises these falsely inside optional, string and vector; the sanitizers catch the true cases.
+  "$<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized;-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 target_compile_definitions(fernwhistle_options INTERFACE
   GLM_FORCE_CTOR_INIT GLM_FORCE_PURE FERNWHISTLE_VERSION="${PROJECT_VERSION}")
 
