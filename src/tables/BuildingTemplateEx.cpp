@@ -21,7 +21,7 @@ std::vector<BuildingPos> ListedCells(const BuildingTemplate& building) {
         if (cell.empty()) continue;
         const auto pieces = Strings::Split(cell, ',');
         const auto x = Strings::Parse<int>(pieces[0]);
-        const auto z = pieces.size() > 1 ? Strings::Parse<int>(pieces[1]) : std::nullopt;
+        const auto z = Strings::Parse<int>(pieces.size() > 1 ? pieces[1] : "");
         if (!x || !z)
             throw std::invalid_argument(fmt::format("Building {} has a bad cell: {}", building.key, cell));
         cells.emplace_back(*x, *z);

@@ -8,6 +8,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
 
 namespace fw::Scenes {
 namespace {
@@ -49,6 +50,7 @@ void Build(const Request& request) {
         const BuildScope whole;
         Guarded(gScenes.at(request.Name).Recipe);
     }
+    Preferences::Save();
     if (request.Progress) request.Progress->IsDone = true;
     OnLoaded().Raise(request.Name);
 }
