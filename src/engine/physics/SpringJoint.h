@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/physics/RigidBody.h"
+
+namespace fw {
+
+/// Ties the origin of its node's rigid body to the place where it stands, relative to the connected body,
+/// in the joint's first physics step.
+class SpringJoint : public Component {
+public:
+    RigidBody* ConnectedBody() const { return mConnected; }
+    /// Without one the joint holds on to the world.
+    void SetConnectedBody(RigidBody* body);
+
+    /// Force for each unit of stretch.
+    float Spring = 10;
+    /// Force for each unit a second of stretching.
+    float Damper = 0.2f;
+    /// The spring is slack between these distances from its rest place.
+    float MinDistance = 0;
+    float MaxDistance = 0;
+
+private:
+    void PhysicsUpdate() override;
+
+    Handle<RigidBody> mConnected;
+    /// In the connected body's space, or the world's.
+    Vector3 mRestPlace;
+    bool mHasRestPlace = false;
+    bool mHoldsWorld = true;
+};
+
+}  // namespace fw
