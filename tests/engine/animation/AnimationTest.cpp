@@ -1,7 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipStateMachine.h"
 #include "engine/scene/Time.h"
-#include "support/EngineTest.h"
+#include "tests/support/EngineTest.h"
 
 namespace fw {
 namespace {
