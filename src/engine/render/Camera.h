@@ -45,6 +45,9 @@ public:
     Rect Viewport{0, 0, 1, 1};
     /// It draws exactly the nodes under a UI root, whatever their layer. Other cameras never draw those.
     bool IsInterfaceCamera = false;
+    /// It draws with the default light and no haze or bend, whatever the scene has set: for portraits and
+    /// icons. An interface camera always does.
+    bool IgnoresShaderGlobals = false;
     /// When set, the camera's picture is made apart and then laid over the frame as this material's main
     /// texture, with its colours multiplied by their alpha.
     Ref<Material> ImageMaterial;

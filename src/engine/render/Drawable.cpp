@@ -30,13 +30,14 @@ DrawList::DrawList(const Camera& camera, const Vector2& pixelSize)
       mEyePosition(camera.Node()->Position()),
       mEyeRotation(camera.Node()->Rotation()),
       mToView(glm::mat3_cast(glm::conjugate(mEyeRotation))),
-      mPixelSize(pixelSize) {
+      mPixelSize(pixelSize),
+      mUsesGlobals(!camera.IsInterfaceCamera && !camera.IgnoresShaderGlobals) {
     const Vector2 shape(pixelSize.x / std::max(pixelSize.y, 1.0f), 1);
     if (camera.IsOrthographic) {
         mHalfSize = shape * camera.OrthographicSize;
     } else {
         mSpread = shape * std::tan(Radians(camera.FieldOfView) / 2);
-        if (!camera.IsInterfaceCamera) mBend = WorldBend();
+        if (mUsesGlobals) mBend = WorldBend();
     }
 }
 

@@ -44,6 +44,7 @@ public:
     const Vector3& EyePosition() const { return mEyePosition; }
     const Quaternion& EyeRotation() const { return mEyeRotation; }
     const Vector2& PixelSize() const { return mPixelSize; }
+    bool UsesShaderGlobals() const { return mUsesGlobals; }
     /// How far the world is bent sideways and up, for each square unit of distance ahead.
     const Vector2& Bend() const { return mBend; }
 
@@ -59,6 +60,7 @@ private:
     Quaternion mEyeRotation;
     glm::mat3 mToView;
     Vector2 mPixelSize;
+    bool mUsesGlobals;
     Vector2 mBend;
     /// The view's half size at distance z is mHalfSize + z * mSpread.
     Vector2 mHalfSize;

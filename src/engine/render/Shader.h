@@ -26,7 +26,7 @@ struct DrawState {
     bool Decal = false;
     /// Its depth is laid down first, so that a see-through thing shows only its nearest surface.
     bool DepthFirst = false;
-    /// The depth behind it is wiped first, so that it shows over everything and still hides its own back.
+    /// It counts as right in front of the camera, so it shows over everything and still hides its own back.
     bool OnTop = false;
 
     bool operator==(const DrawState&) const = default;

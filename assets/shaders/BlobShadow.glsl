@@ -1,0 +1,31 @@
+// A soft lilac spot that fills the circle within uv (0, 0) to (1, 1). The main colour's alpha fades it.
+//! name BlobShadow
+//! queue 2600
+//! blend alpha
+//! depth decal
+//! cull off
+//! default _ShadowColor 0.33 0.24 0.56 0.36
+#include "Common.glsl"
+#include "Light.glsl"
+
+uniform vec4 _ShadowColor;
+VARYING vec2 vFromCenter;
+VARYING float vStrength;
+VARYING float vHaze;
+
+#ifdef VERTEX
+void main() {
+    vec3 position = Place().position;
+    vFromCenter = aUv * 2.0 - 1.0;
+    vStrength = aColor.a * uColor.a * _ShadowColor.a;
+    vHaze = HazeAt(position);
+    gl_Position = Project(position);
+}
+#endif
+
+#ifdef FRAGMENT
+void main() {
+    float spot = 1.0 - smoothstep(0.1, 1.0, dot(vFromCenter, vFromCenter));
+    oColor = vec4(_ShadowColor.rgb, spot * vStrength * (1.0 - HazeShare(vHaze)));
+}
+#endif
