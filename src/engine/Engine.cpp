@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneNode.h"
@@ -45,10 +46,11 @@ Engine::~Engine() {
     Scheduler::Clear();
     Tweens::Clear();
     Resources::ReleaseUnused();
+    Graphics::Close();
     Preferences::Close();
 }
 
-void Engine::Step([[maybe_unused]] bool draw) {
+void Engine::Step(bool draw) {
     Time::BeginFrame();
     Scenes::RunPendingLoads();
     Host::RunPostedActions();
@@ -72,6 +74,8 @@ void Engine::Step([[maybe_unused]] bool draw) {
     LifeCycle::RunStarts();
     LifeCycle::RunDestruction();
 
+    Graphics::UpdateVisibility();
+    if (draw) Graphics::DrawFrame();
     Scheduler::RunEndOfFrameRoutines();
 }
 

@@ -1,10 +1,10 @@
 // The house light and haze. A scene changes them through ShaderGlobals, a material for itself.
 
-//! default _LightDirection -0.48 0.72 -0.5
-//! default _LightColor 1.03 1.01 0.97
-//! default _ShadeColor 0.77 0.71 0.89
-//! default _RimColor 1 0.95 0.97 0.22
-//! default _HazeColor 0.918 0.949 0.988 0.85
+//! default _LightDirection -0.46 0.78 -0.42
+//! default _LightColor 1.02 1.01 0.98
+//! default _ShadeColor 0.79 0.72 0.89
+//! default _RimColor 1 0.95 0.97 0.3
+//! default _HazeColor 0.835 0.922 0.992 0.85
 //! default _HazeRange 35 220
 uniform vec3 _LightDirection;  // towards the sun
 uniform vec3 _LightColor;      // multiplies what the sun reaches
@@ -39,8 +39,10 @@ vec3 AddHaze(vec3 color, float haze) { return mix(color, _HazeColor.rgb, HazeSha
 // Two tones with a soft border, and a gentle slope within each so that round things stay round.
 // `glow` lifts the colour out of the light's reach.
 vec3 Shade(vec3 color, vec3 light, float glow) {
-    float sun = 0.62 * smoothstep(-0.05, 0.35, light.x) + 0.24 * light.x + 0.17;
-    color *= mix(mix(_ShadeColor, _LightColor, sun), vec3(1.0), glow);
+    float sun = 0.42 * smoothstep(-0.12, 0.26, light.x) + light.x * (0.33 + 0.2 * light.x) + 0.19;
+    // Shade also deepens a colour, or butter and peach would turn muddy in it.
+    vec3 shade = _ShadeColor * (0.7 + 0.3 * color / max(max(color.r, color.g), max(color.b, 0.01)));
+    color *= mix(mix(shade, _LightColor, sun), vec3(1.0), glow);
     return AddHaze(mix(color, _RimColor.rgb, light.y), light.z);
 }
 #endif

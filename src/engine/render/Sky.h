@@ -11,9 +11,9 @@ class Sky : public Drawable {
 public:
     Color Zenith = Color::Hex(0x6DB9F2);
     /// A little above the horizon.
-    Color Middle = Color::Hex(0xA9DCFA);
+    Color Middle = Color::Hex(0x9CD5FA);
     /// At the horizon and below it.
-    Color Horizon = Color::Hex(0xEAF2FC);
+    Color Horizon = Color::Hex(0xD5EBFD);
 
     void Submit(DrawList& list) override;
 
