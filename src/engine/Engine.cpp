@@ -8,6 +8,7 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneNode.h"
@@ -36,6 +37,7 @@ Engine::Engine(const EngineOptions& options) {
     Screen::Resize(options.Width, options.Height);
     Random::Seed(options.Seed);
     Time::SetScale(1);
+    [[maybe_unused]] static const ListenerId reset = Scenes::OnCleared().Add(nullptr, ShaderGlobals::Reset);
     if (options.Headless) Time::PinCalendar(std::chrono::system_clock::now());
 }
 

@@ -22,8 +22,8 @@ struct Entry {
     /// Equal for entries that can be drawn together.
     auto Kind() const {
         const DrawItem* alone = Item->Clip || !Item->Joints.empty() ? Item : nullptr;
-        return std::tuple(Item->Geometry, Item->Look, Queue, Item->SortOrder, Item->FirstIndex, Item->IndexCount,
-                          IsMirrored, alone);
+        return std::tuple(Item->Geometry, Item->Look, Queue, Item->SortOrder, Item->FirstIndex,
+                          Item->IndexCount, IsMirrored, alone);
     }
 };
 
@@ -52,7 +52,8 @@ BatchList MakeBatches(const DrawList& list) {
 
     std::vector<Entry*> sorted;
     for (Entry& entry : entries) sorted.push_back(&entry);
-    std::ranges::sort(sorted, {}, [](const Entry* entry) { return std::pair(entry->Kind(), entry->Order()); });
+    std::ranges::sort(sorted, {},
+                      [](const Entry* entry) { return std::pair(entry->Kind(), entry->Order()); });
     // Opaque entries follow the nearest of their kind. Blended ones must keep their own turn.
     const Entry* leader = nullptr;
     for (Entry* entry : sorted) {

@@ -21,7 +21,8 @@ Target& Frame() {
 }
 
 bool FillsScreen(const Camera& camera) {
-    return camera.Clear == ClearMode::ColorAndDepth && camera.Viewport == Rect{0, 0, 1, 1} && !camera.ImageMaterial;
+    return camera.Clear == ClearMode::ColorAndDepth && camera.Viewport == Rect{0, 0, 1, 1} &&
+           !camera.ImageMaterial;
 }
 
 struct Yardstick {

@@ -6,7 +6,8 @@ namespace fw {
 namespace {
 
 TEST(Images, SvgIsUprightAndSurvivesPng) {
-    const auto image = Image::FromSvg(R"(<svg width="10" height="20"><rect width="10" height="10" fill="#f00"/></svg>)", 20);
+    const auto image =
+        Image::FromSvg(R"(<svg width="10" height="20"><rect width="10" height="10" fill="#f00"/></svg>)", 20);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->Height(), 40);
     EXPECT_EQ(image->Pixel(10, 30), Color::Hex(0xFF0000));

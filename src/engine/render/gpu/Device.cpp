@@ -50,8 +50,8 @@ void SetIcon(Image icon) {
     for (int y = 0; y < icon.Height(); ++y) {
         topDown.Paste(icon.Cropped(0, y, icon.Width(), 1), 0, icon.Height() - 1 - y);
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.Bytes().data(), icon.Width(), icon.Height(),
-                                                              32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        topDown.Bytes().data(), icon.Width(), icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(gWindow, surface);
     SDL_FreeSurface(surface);
 }
@@ -65,19 +65,21 @@ void Device::Open(const Graphics::Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The window only receives finished frames.
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= options.Headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
     if (options.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     gWindow = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.Headless ? 1 : Screen::Width(), options.Headless ? 1 : Screen::Height(),
-                               flags);
+                               options.Headless ? 1 : Screen::Width(),
+                               options.Headless ? 1 : Screen::Height(), flags);
     if (gWindow) gContext = SDL_GL_CreateContext(gWindow);
     if (!gContext) {
-        Fail("OpenGL ES 3 is not available: install your graphics driver, or the packages libgles2, "
-             "libegl-mesa0 and libgl1-mesa-dri");
+        Fail(
+            "OpenGL ES 3 is not available: install your graphics driver, or the packages libgles2, "
+            "libegl-mesa0 and libgl1-mesa-dri");
     }
     if (options.Headless) return;
 

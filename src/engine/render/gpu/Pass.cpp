@@ -30,7 +30,8 @@ void ApplyBlend(BlendMode mode) {
 
 }  // namespace
 
-Pass::Pass(const Target& target, const Rect& viewport, const ViewValues& view) : mViewport(viewport), mView(view) {
+Pass::Pass(const Target& target, const Rect& viewport, const ViewValues& view)
+    : mViewport(viewport), mView(view) {
     target.Bind();
     const glm::ivec4 box(viewport.x, viewport.y, viewport.width, viewport.height);
     glViewport(box.x, box.y, box.z, box.w);
@@ -133,7 +134,8 @@ Rect Pass::PixelsOf(const Rect& clip, const Matrix4& placement) const {
 void Pass::Issue(const Batch& batch) {
     const DrawItem& item = *batch.Item;
     glDrawElementsInstanced(GL_TRIANGLES, item.IndexCount, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(item.FirstIndex * sizeof(std::uint32_t)), batch.Count);
+                            reinterpret_cast<const void*>(item.FirstIndex * sizeof(std::uint32_t)),
+                            batch.Count);
     ++mCounts.Draws;
     mCounts.Triangles += item.IndexCount / 3 * batch.Count;
 }

@@ -18,10 +18,11 @@ constexpr double kTimePeriod = 400.0 * kTau;
 constexpr std::size_t kMaxJoints = SkinnedMeshRenderer::kMaxJoints;
 
 void AttachStage(GLuint program, GLenum stage, const Shader& shader, const std::string& switches) {
-    const std::string source = fmt::format(
-        "#version 300 es\nprecision highp float;\n#define MAX_JOINTS {}\n{}{}{}", kMaxJoints,
-        stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n" : "#define FRAGMENT\n#define VARYING in\n",
-        switches, shader.Source);
+    const std::string source =
+        fmt::format("#version 300 es\nprecision highp float;\n#define MAX_JOINTS {}\n{}{}{}", kMaxJoints,
+                    stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n"
+                                              : "#define FRAGMENT\n#define VARYING in\n",
+                    switches, shader.Source);
     const char* text = source.c_str();
     const GLuint name = glCreateShader(stage);
     glShaderSource(name, 1, &text, nullptr);
@@ -92,7 +93,8 @@ Program::Program(GLuint name)
         GLenum type = 0;
         glGetActiveUniform(name, i, uniform.size(), nullptr, &size, &type, uniform.data());
         if (uniform[0] != '_') continue;
-        mNamed.push_back({ShaderValues::KeyOf(uniform.data()), glGetUniformLocation(name, uniform.data()), type});
+        mNamed.push_back(
+            {ShaderValues::KeyOf(uniform.data()), glGetUniformLocation(name, uniform.data()), type});
     }
 }
 
@@ -101,14 +103,17 @@ void Program::Use(const ViewValues& view) const {
     const glm::mat3 toView = glm::mat3_cast(glm::conjugate(view.EyeRotation));
     glUniformMatrix4fv(mProjection, 1, GL_FALSE, glm::value_ptr(view.Projection));
     glUniformMatrix3fv(mToView, 1, GL_FALSE, glm::value_ptr(toView));
-    glUniform4f(mEye, view.EyePosition.x, view.EyePosition.y, view.EyePosition.z, view.IsOrthographic ? 1 : 0);
-    glUniform3f(mBendAndTime, view.Bend.x, view.Bend.y, static_cast<float>(std::fmod(Time::Now(), kTimePeriod)));
+    glUniform4f(mEye, view.EyePosition.x, view.EyePosition.y, view.EyePosition.z,
+                view.IsOrthographic ? 1 : 0);
+    glUniform3f(mBendAndTime, view.Bend.x, view.Bend.y,
+                static_cast<float>(std::fmod(Time::Now(), kTimePeriod)));
 }
 
 void Program::SetMaterial(const Material& material, bool useGlobals) const {
     const Color& color = material.MainColor();
     glUniform4f(mColor, color.r, color.g, color.b, color.a);
-    glUniform4fv(mTextureRect, 1, glm::value_ptr(Vector4(material.TextureTiling(), material.TextureOffset())));
+    glUniform4fv(mTextureRect, 1,
+                 glm::value_ptr(Vector4(material.TextureTiling(), material.TextureOffset())));
 
     GLint unit = 0;
     for (const NamedUniform& uniform : mNamed) {
