@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace fw::content {
+
+void RegisterAll() {}
+
+}  // namespace fw::content
