@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
@@ -35,6 +37,7 @@ Engine::Engine(const EngineOptions& options) {
     Host::Configure(options.DataFolder, options.Language);
     Preferences::Open(Host::DataFolder());
     Screen::Resize(options.Width, options.Height);
+    Audio::Open(options.Headless);
     Random::Seed(options.Seed);
     Time::SetScale(1);
     [[maybe_unused]] static const ListenerId reset = Scenes::OnCleared().Add(nullptr, ShaderGlobals::Reset);
@@ -47,6 +50,7 @@ Engine::~Engine() {
     Scenes::CancelPendingLoads();
     Scheduler::Clear();
     Tweens::Clear();
+    Audio::Close();
     Resources::ReleaseUnused();
     Graphics::Close();
     Preferences::Close();
@@ -71,10 +75,12 @@ void Engine::Step(bool draw) {
 
     Tweens::Advance();
     ClipPlayer::AdvanceAll();
+    ParticleSystem::AdvanceAll();
 
     LifeCycle::Run(LifeCycle::kLateUpdate);
     LifeCycle::RunStarts();
     LifeCycle::RunDestruction();
+    Audio::Advance();
 
     Graphics::UpdateVisibility();
     if (draw) Graphics::DrawFrame();
@@ -84,6 +90,7 @@ void Engine::Step(bool draw) {
 void Engine::SetInBackground(bool inBackground) {
     if (std::exchange(mInBackground, inBackground) == inBackground) return;
     if (inBackground) Input::FeedCancelAll();
+    Audio::SetSuspended(inBackground);
     NotifyAll([&](Component& component) { component.HandleApplicationPause(inBackground); });
     Host::OnBackgroundChanged().Raise(inBackground);
     if (inBackground) Preferences::Save();
