@@ -14,7 +14,8 @@ inline constexpr int kAudioSampleRate = 44100;
 class AudioClip : public Asset {
 public:
     /// Throws std::invalid_argument for another number of channels or a rate below 1.
-    explicit AudioClip(std::vector<std::int16_t> samples, int channels = 1, int sampleRate = kAudioSampleRate);
+    explicit AudioClip(std::vector<std::int16_t> samples, int channels = 1,
+                       int sampleRate = kAudioSampleRate);
     /// Samples beyond [-1, 1] are clipped.
     explicit AudioClip(std::span<const float> samples, int channels = 1, int sampleRate = kAudioSampleRate);
 

@@ -33,8 +33,8 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenSoundCard() {
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
     return Open(alcLoopbackOpenDeviceSOFT(nullptr),
-                {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
-                 kAudioSampleRate});
+                {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                 ALC_FREQUENCY, kAudioSampleRate});
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(ALCdevice* device, std::vector<int> attributes) {

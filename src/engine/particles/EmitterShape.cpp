@@ -14,7 +14,8 @@ Ray EmitterShape::Pick(RandomStream& random) const {
         return {place * mSize, kUp};
     }
     const float turn = random.Range(0.0f, kTau);
-    const Vector3 outwards = kRight * std::cos(turn) + (mKind == Kind::Wheel ? kUp : kForward) * std::sin(turn);
+    const Vector3 outwards =
+        kRight * std::cos(turn) + (mKind == Kind::Wheel ? kUp : kForward) * std::sin(turn);
     if (mKind != Kind::Cone) return {outwards * mSize, outwards};
     const float reach = std::sqrt(random.Value());
     const float lean = Radians(mDegrees) * reach;

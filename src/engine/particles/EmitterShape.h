@@ -13,7 +13,9 @@ public:
     /// The upper half of a Sphere.
     static EmitterShape Dome(float radius = 0) { return {Kind::Dome, Vector3(radius)}; }
     /// From a level disc, upwards and leaning out by up to `degrees`.
-    static EmitterShape Cone(float degrees, float radius = 0) { return {Kind::Cone, Vector3(radius), degrees}; }
+    static EmitterShape Cone(float degrees, float radius = 0) {
+        return {Kind::Cone, Vector3(radius), degrees};
+    }
     /// From a level circle, outwards.
     static EmitterShape Ring(float radius) { return {Kind::Ring, Vector3(radius)}; }
     /// From an upright circle that faces along z, outwards: the ring for interface effects.

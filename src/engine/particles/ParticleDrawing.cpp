@@ -60,7 +60,8 @@ Bounds ParticleSystem::WorldBounds() const {
 void ParticleSystem::Submit(DrawList& list) {
     if (!list.IsInView(WorldBounds())) return;
     if (!mRun.Geometry) mRun.Geometry = MakeRef<Mesh>();
-    if (!Settings.Look && !mPlainLook) mPlainLook = Resources::Shared<Material>("PlainParticles", MakePlainLook);
+    if (!Settings.Look && !mPlainLook)
+        mPlainLook = Resources::Shared<Material>("PlainParticles", MakePlainLook);
     BuildQuads(list, mRun.Geometry->Edit());
 
     DrawItem item;

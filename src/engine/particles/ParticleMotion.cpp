@@ -69,7 +69,8 @@ int ParticleSystem::BurstCount(double from, double to) const {
     for (const ParticleBurst& burst : Settings.Bursts) {
         // One at or past the cycle's end still belongs to it.
         const double time = std::clamp<double>(burst.Time, 0, cycle * 0.999);
-        count += burst.Count * static_cast<int>(std::ceil((to - time) / cycle) - std::ceil((from - time) / cycle));
+        count +=
+            burst.Count * static_cast<int>(std::ceil((to - time) / cycle) - std::ceil((from - time) / cycle));
     }
     return count;
 }

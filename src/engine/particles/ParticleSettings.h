@@ -101,7 +101,8 @@ struct ParticleSettings {
     float Flutter = 0;
     ParticleSpace Space = ParticleSpace::Local;
 
-    /// The layers whose colliders it runs into; see ParticleSystem::HitsOn. A ray for each particle and frame.
+    /// The layers whose colliders it runs into; see ParticleSystem::HitsOn. A ray for each particle and
+    /// frame.
     LayerMask CollidesWith = 0;
     /// The share of its speed that it keeps in a hit. With 0 it ends there.
     float Bounce = 0;
