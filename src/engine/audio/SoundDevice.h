@@ -1,5 +1,7 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <map>
 #include <optional>
 #include <span>
@@ -7,9 +9,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Vectors.h"
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace fw {
 
