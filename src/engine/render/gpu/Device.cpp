@@ -24,27 +24,32 @@ int gGeneration = 0;
     throw StartError(line);
 }
 
-/// With no display, SDL falls back on a driver that shows nothing.
-bool ShowsNothing() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return false;
-    SDL_SetError("no display was found");
-    return true;
+/// Left to itself, SDL falls back on a driver that shows nothing when there is no display.
+std::string DriversWorthTrying() {
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        // Without its folder Wayland cannot connect, and prints a line of its own about it.
+        if (name == "wayland" && !SDL_getenv("XDG_RUNTIME_DIR")) continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    return drivers;
 }
 
 void StartVideo(bool headless) {
     if (headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversWorthTrying().c_str());  // The user's own choice goes first.
     }
     gVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!gVideoStarted || (!headless && ShowsNothing())) {
-        Fail("Cannot open a window: start the game on a desktop, or set DISPLAY to a running one");
-    }
+    if (!gVideoStarted) Fail("Cannot open a window: start the game on a desktop, or set DISPLAY to a running one");
 }
 
-void SetIcon(Image icon) {
+void SetIcon(const Image& icon) {
     if (icon.IsEmpty()) return;
     Image topDown(icon.Width(), icon.Height());
     for (int y = 0; y < icon.Height(); ++y) {
