@@ -46,7 +46,8 @@ void StartVideo(bool headless) {
     }
     gVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!gVideoStarted) Fail("Cannot open a window: start the game on a desktop, or set DISPLAY to a running one");
+    if (!gVideoStarted)
+        Fail("Cannot open a window: start the game on a desktop, or set DISPLAY to a running one");
 }
 
 void SetIcon(const Image& icon) {
