@@ -6,7 +6,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -50,6 +52,7 @@ Engine::~Engine() {
     Scenes::CancelPendingLoads();
     Scheduler::Clear();
     Tweens::Clear();
+    Physics::Shutdown();
     Audio::Close();
     Resources::ReleaseUnused();
     Graphics::Close();
@@ -67,6 +70,7 @@ void Engine::Step(bool draw) {
 
     if (Time::Delta() > 0) {
         LifeCycle::Run(LifeCycle::kPhysicsUpdate);
+        Physics::Step(Time::Delta());
     }
 
     LifeCycle::Run(LifeCycle::kUpdate);
@@ -74,6 +78,7 @@ void Engine::Step(bool draw) {
     Scheduler::RunRoutines();
 
     Tweens::Advance();
+    Navigation::Advance(Time::Delta());
     ClipPlayer::AdvanceAll();
     ParticleSystem::AdvanceAll();
 

@@ -9,8 +9,8 @@ namespace fw {
 
 class WalkMap;
 
-/// Ground for agents, baked from triangles in the node's space when it is first needed; later changes to
-/// the node or the settings do not reach it. A scene may have several, at different heights.
+/// Ground for agents, baked from triangles in the node's space when it starts or is first asked for; later
+/// changes to the node or the settings do not reach it. A scene may have several, at different heights.
 class NavSurface : public Component {
 public:
     /// Triangles that face up can be walked on; steep ones and low ceilings block.
@@ -29,6 +29,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Start() override;
 
 private:
     friend class WalkMap;

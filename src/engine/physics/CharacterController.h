@@ -8,6 +8,8 @@ namespace fw {
 /// HandleControllerHit for solid colliders, and the trigger notices. Colliders below its node go with it.
 class CharacterController : public Collider {
 public:
+    static const std::vector<CharacterController*>& AllRunning();
+
     const Vector3& Center() const { return mCenter; }
     void SetCenter(const Vector3& center);
     float Radius() const { return mRadius; }

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneNode.h"
 
@@ -24,6 +25,11 @@ void Collider::OnDisable() {
 
 void Collider::SetTrigger(bool trigger) {
     if (std::exchange(mTrigger, trigger) != trigger) ShapeChanged();
+}
+
+RigidBody* Collider::Body() const {
+    RigidBody* body = Node()->GetInParents<RigidBody>();
+    return body && body->IsRunning() ? body : nullptr;
 }
 
 const Bounds& Collider::WorldBounds() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,7 +10,6 @@ namespace fw {
 
 class Mesh;
 class RigidBody;
-struct ColliderState;
 
 /// How the values of two touching materials are joined. Where they differ, the later rule holds.
 enum class Combine { Average, Minimum, Multiply, Maximum };
@@ -55,6 +53,7 @@ public:
     /// Null stands for the default material.
     const Ref<ContactMaterial>& Material() const { return mMaterial; }
     void SetMaterial(Ref<ContactMaterial> material) { mMaterial = std::move(material); }
+    /// Null without an enabled one.
     RigidBody* Body() const;
 
     virtual Bounds LocalBounds() const = 0;
@@ -77,8 +76,6 @@ protected:
     virtual std::optional<RayHit> Intersect(const Ray& ray) const = 0;
 
 private:
-    friend struct ColliderState;
-
     struct CachedBounds {
         Bounds Value;
         std::uint32_t TransformVersion = 0;
@@ -89,7 +86,6 @@ private:
     std::uint32_t mShapeVersion = 1;
     mutable NotCloned<CachedBounds> mBounds;
     Ref<ContactMaterial> mMaterial;
-    NotCloned<std::shared_ptr<ColliderState>> mState;
 };
 
 /// May be flat: a size of 0 along an axis is fine.

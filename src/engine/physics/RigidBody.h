@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
 namespace fw {
-
-struct BodyState;
 
 enum class ForceMode {
     Force,           ///< Acts for the next physics step.
@@ -33,6 +31,14 @@ enum FrozenAxes : unsigned {
 /// node's transform puts the body there.
 class RigidBody : public Component {
 public:
+    /// The bodies that are enabled and on active nodes, in the order in which they became so.
+    static const std::vector<RigidBody*>& AllRunning();
+
+    /// The running colliders that belong to it, triggers included.
+    std::vector<Collider*> Colliders() const;
+    /// Whether forces can move it: neither kinematic nor wholly frozen.
+    bool IsFree() const { return !mKinematic && mFrozen != kFreezeAll; }
+
     float Mass() const { return mMass; }
     void SetMass(float mass);
     /// The share of its velocity that the body loses in a second, taken step by step.
@@ -61,14 +67,14 @@ public:
     void AddForceAt(const Vector3& force, const Vector3& worldPoint, ForceMode mode = ForceMode::Force);
     /// A body that has come to rest is left out of the simulation until something disturbs it. It reports
     /// contacts all the same.
-    void Wake();
+    void Wake() { mDisturbed = true; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    friend struct BodyState;
+    friend class BulletBody;
 
     float mMass = 1;
     float mDrag = 0;
@@ -78,7 +84,10 @@ private:
     unsigned mFrozen = kFreezeNothing;
     Vector3 mVelocity;
     Vector3 mAngularVelocity;
-    NotCloned<std::shared_ptr<BodyState>> mState;
+    /// What the forces of the coming step add to the velocity and to the angular momentum.
+    Vector3 mPendingVelocity;
+    Vector3 mPendingSpin;
+    bool mDisturbed = true;
 };
 
 }  // namespace fw

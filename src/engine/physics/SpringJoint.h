@@ -5,7 +5,8 @@
 namespace fw {
 
 /// Ties the origin of its node's rigid body to the place where it stands, relative to the connected body,
-/// in the joint's first physics step.
+/// in the joint's first physics step. It pulls at the centres, so it turns neither body; the rest place
+/// swings round with a kinematic one.
 class SpringJoint : public Component {
 public:
     RigidBody* ConnectedBody() const { return mConnected; }
@@ -24,8 +25,9 @@ private:
     void PhysicsUpdate() override;
 
     Handle<RigidBody> mConnected;
-    /// In the connected body's space, or the world's.
+    /// From the connected body or the world's origin, and how that body was turned at the time.
     Vector3 mRestPlace;
+    Quaternion mRestRotation;
     bool mHasRestPlace = false;
     bool mHoldsWorld = true;
 };
