@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
+#include "content/audio/Audio.h"
+
 namespace fw::content {
 
-void RegisterAll() {}
+void RegisterAll() {
+    RegisterAudio();
+}
 
 }  // namespace fw::content
