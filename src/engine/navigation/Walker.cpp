@@ -1,14 +1,11 @@
 #include "engine/navigation/Walker.h"
 
-#include <array>
-
 #include "engine/scene/SceneNode.h"
 
 namespace fw {
 namespace {
 
 constexpr int kLongestCorridor = 2048;
-constexpr int kMostCorners = 64;
 /// A goal farther than this from anything walkable cannot be reached.
 constexpr float kGoalReach = 4;
 /// How far ahead a walker looks for a straighter way.
@@ -142,9 +139,8 @@ void Walker::ClearPath() {
 
 void Walker::FindCorners() {
     std::array<unsigned char, kMostCorners> flags;
-    std::array<dtPolyRef, kMostCorners> polygons;
     mCorners.resize(kMostCorners);
-    mCorners.resize(mCorridor.findCorners(&mCorners[0].x, flags.data(), polygons.data(), kMostCorners,
+    mCorners.resize(mCorridor.findCorners(&mCorners[0].x, flags.data(), mCornerPolygons.data(), kMostCorners,
                                           mMap->Query(), mMap->Filter()));
 
     Vector3 last = Position();
@@ -158,15 +154,21 @@ void Walker::Slide(const Vector3& to) {
     mCorridor.movePosition(&to.x, mMap->Query(), mMap->Filter());
 }
 
-Vector3 Walker::PointAlongPath(float distance) const {
-    Vector3 point = Position();
-    for (const Vector3& corner : mCorners) {
-        const float leg = glm::distance(point, corner);
-        if (distance <= leg) return MoveTowards(point, corner, distance);
+void Walker::FollowPath(float distance) {
+    for (std::size_t i = 0; i < mCorners.size(); ++i) {
+        const float leg = glm::distance(Position(), mCorners[i]);
+        const dtPolyRef* end = mCorridor.getPath() + mCorridor.getPathCount();
+        const dtPolyRef* entered = std::find(mCorridor.getPath(), end, mCornerPolygons[i]);
+        if (distance <= leg || entered == end) return Slide(MoveTowards(Position(), mCorners[i], distance));
+
+        // The corridor is cut at each corner that is passed. Sliding straight past one where four tiles meet
+        // could take its other side, and the corridor would then lead back.
+        const std::vector<dtPolyRef> rest(entered, end);
+        const Vector3 target = Destination();
+        mCorridor.reset(rest.front(), &mCorners[i].x);
+        mCorridor.setCorridor(&target.x, rest.data(), static_cast<int>(rest.size()));
         distance -= leg;
-        point = corner;
     }
-    return point;
 }
 
 void Walker::Walk(float seconds) {
@@ -181,9 +183,9 @@ void Walker::Walk(float seconds) {
 
     const Vector3 start = Position();
     const float stride = std::min(mSpeed * seconds, toGo);
-    const Vector3 ahead = PointAlongPath(stride);
-    const auto aside = Sidestep(Normalized(Vector3(ahead.x - start.x, 0, ahead.z - start.z)));
-    Slide(aside ? start + *aside * stride : ahead);
+    const Vector3 ahead = mCorners.front() - start;
+    const auto aside = Sidestep(Normalized(Vector3(ahead.x, 0, ahead.z)));
+    aside ? Slide(start + *aside * stride) : FollowPath(stride);
     mVelocity = (Position() - start) / seconds;
     if (mCorners.size() > 1)
         mCorridor.optimizePathVisibility(&mCorners[1].x, kShortcutReach, mMap->Query(), mMap->Filter());

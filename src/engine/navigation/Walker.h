@@ -2,6 +2,8 @@
 
 #include <DetourPathCorridor.h>
 
+#include <array>
+
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/WalkMap.h"
 
@@ -29,13 +31,15 @@ public:
     const Vector3& Velocity() const { return mVelocity; }
 
 private:
+    static constexpr int kMostCorners = 64;
+
     Vector3 Position() const;
     void TakeNearestSurface(const std::vector<WalkMap*>& maps);
     void StandAt(const Foothold& foothold);
     bool Plan();
     void FindCorners();
     void Slide(const Vector3& to);
-    Vector3 PointAlongPath(float distance) const;
+    void FollowPath(float distance);
     void Walk(float seconds);
     void GiveUpWhenStuck(float seconds);
     void PlaceNode(float seconds);
@@ -57,6 +61,8 @@ private:
     /// As it was asked for, which may be off the surface.
     Vector3 mGoal;
     std::vector<Vector3> mCorners;
+    /// The polygon that the path enters at each corner; none at its end.
+    std::array<dtPolyRef, kMostCorners> mCornerPolygons{};
     float mRemaining = 0;
     float mLeastRemaining = 0;
     float mSecondsWithoutProgress = 0;

@@ -195,5 +195,24 @@ TEST_F(NavigationTest, AnAgentFindsItsWayThroughTheOneCellStreetsOfAFullTown) {
     EXPECT_TRUE(IsNear(PositionOf(agent), {22.5f, 0, 22.5f}, 0.02f));
 }
 
+TEST_F(NavigationTest, NoWalkAmongScatteredHousesStopsShort) {
+    AddSurface(48);
+    RandomStream chance(1);
+    const auto anyCell = [&] {
+        return Vector3{chance.Range(-24, 24) + 0.5f, 0, chance.Range(-24, 24) + 0.5f};
+    };
+    for (int house = 0; house < 500; ++house) Place<NavObstacle>(anyCell());
+    auto* agent = Place<NavAgent>({0.5f, 0, 0.5f});
+    int walks = 0;
+    for (int attempt = 0; attempt < 300; ++attempt) {
+        if (!agent->SetDestination(anyCell())) continue;
+        ++walks;
+        const Vector3 end = agent->Destination();
+        ASSERT_TRUE(RunUntil([&] { return !agent->HasPath(); }));
+        ASSERT_TRUE(IsNear(PositionOf(agent), end, 0.02f));
+    }
+    EXPECT_GT(walks, 270);
+}
+
 }  // namespace
 }  // namespace fw
