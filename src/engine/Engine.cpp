@@ -21,6 +21,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/TouchDispatcher.h"
 
 namespace fw {
 namespace {
@@ -52,6 +53,7 @@ Engine::~Engine() {
     Scenes::CancelPendingLoads();
     Scheduler::Clear();
     Tweens::Clear();
+    TouchDispatcher::Reset();
     Physics::Shutdown();
     Audio::Close();
     Resources::ReleaseUnused();
@@ -65,6 +67,7 @@ void Engine::Step(bool draw) {
     Host::RunPostedActions();
 
     Input::BeginFrame();
+    TouchDispatcher::Dispatch();
 
     LifeCycle::RunStarts();
 

@@ -51,6 +51,8 @@ public:
     /// When set, the camera's picture is made apart and then laid over the frame as this material's main
     /// texture, with its colours multiplied by their alpha.
     Ref<Material> ImageMaterial;
+    /// When set, the camera asks this Drawable alone, which submits the others in an order of its own.
+    Handle<Component> SoleDrawable;
 
     /// The viewport in screen pixels.
     Rect PixelRect() const;

@@ -55,7 +55,8 @@ const Ref<Atlas>& Atlas::Default() {
 
 void Atlas::AddFolder(const std::filesystem::path& folder) {
     std::error_code absent;
-    std::vector<std::filesystem::path> files(std::filesystem::recursive_directory_iterator(folder, absent), {});
+    std::vector<std::filesystem::path> files(std::filesystem::recursive_directory_iterator(folder, absent),
+                                             {});
     std::ranges::sort(files);
     for (const std::filesystem::path& file : files) {
         if (file.extension() != ".svg") continue;

@@ -35,7 +35,8 @@ std::vector<std::vector<HalfPlane>> FilledRegions(const Rect& area, FillDirectio
 /// How much the margins are scaled, all alike so that corners stay round: with the picture where it is
 /// sliced one way only, and down where they would not fit.
 float MarginScale(const AtlasSprite& picture, const Vector2& size) {
-    const Vector2 margins(picture.Border.Left + picture.Border.Right, picture.Border.Top + picture.Border.Bottom);
+    const Vector2 margins(picture.Border.Left + picture.Border.Right,
+                          picture.Border.Top + picture.Border.Bottom);
     const Vector2 stretch = size / picture.Size;
     if (margins == Vector2(0)) return std::min({stretch.x, stretch.y, kMostStretch});
     float scale = margins.y == 0 ? stretch.y : margins.x == 0 ? stretch.x : 1;
@@ -47,7 +48,8 @@ float MarginScale(const AtlasSprite& picture, const Vector2& size) {
 
 /// The four lines of the slices along one axis, in the widget and as fractions of the picture.
 struct Slices {
-    Slices(float from, float to, float lowMargin, float highMargin, float nativeSize, float scale, bool flip) {
+    Slices(float from, float to, float lowMargin, float highMargin, float nativeSize, float scale,
+           bool flip) {
         if (flip) std::swap(lowMargin, highMargin);
         Places = {from, from + lowMargin * scale, to - highMargin * scale, to};
         Fractions = {0, lowMargin / nativeSize, 1 - highMargin / nativeSize, 1};
@@ -108,8 +110,8 @@ void Sprite::Paint(Canvas& canvas) const {
     const auto paintWithin = [&](std::span<const HalfPlane> cuts) {
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
-                canvas.Add(Cell(across.Places, up.Places, column, row), {whole.Page, Cell(us, vs, column, row)},
-                           OpaqueTint(), cuts);
+                canvas.Add(Cell(across.Places, up.Places, column, row),
+                           {whole.Page, Cell(us, vs, column, row)}, OpaqueTint(), cuts);
             }
         }
     };

@@ -13,7 +13,8 @@ namespace {
 std::vector<std::ptrdiff_t> PlaceInTree(const SceneNode* node) {
     std::vector<std::ptrdiff_t> path;
     for (; node; node = node->Parent()) {
-        const std::vector<SceneNode*>& siblings = node->Parent() ? node->Parent()->Children() : SceneNode::Roots();
+        const std::vector<SceneNode*>& siblings =
+            node->Parent() ? node->Parent()->Children() : SceneNode::Roots();
         path.insert(path.begin(), std::ranges::find(siblings, node) - siblings.begin());
     }
     return path;
@@ -50,7 +51,8 @@ bool TakesTouch(const RayHit& hit) {
 }
 
 /// Nearest first.
-std::vector<SceneNode*> NodesUnder(const Vector2& point, const Camera& camera, LayerMask layers, RayScope scope) {
+std::vector<SceneNode*> NodesUnder(const Vector2& point, const Camera& camera, LayerMask layers,
+                                   RayScope scope) {
     std::vector<SceneNode*> nodes;
     if (!camera.PixelRect().Contains(point)) return nodes;
     const RayFilter filter{camera.FarClip - camera.NearClip, layers, scope};
@@ -97,7 +99,8 @@ SceneNode* NodeAt(const Vector2& screenPoint) {
 SceneNode* InterfaceNodeAt(const Vector2& screenPoint) {
     for (const Camera* camera : CamerasFromTop()) {
         if (!camera->IsInterfaceCamera) continue;
-        std::vector<SceneNode*> nodes = NodesUnder(screenPoint, *camera, kDefaultRaycastLayers, RayScope::Interface);
+        std::vector<SceneNode*> nodes =
+            NodesUnder(screenPoint, *camera, kDefaultRaycastLayers, RayScope::Interface);
         std::erase_if(nodes, [&](const SceneNode* node) { return CameraOf(*node) != camera; });
         if (!nodes.empty()) return std::ranges::max(nodes, {}, RankOf);
     }

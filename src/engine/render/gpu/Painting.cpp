@@ -33,8 +33,10 @@ void PaintView(const Camera& camera, const Target& target, bool keepDepth, Graph
     if (viewport.width < 1 || viewport.height < 1) return;
 
     DrawList list(camera, {viewport.width, viewport.height});
+    const Component* sole = camera.SoleDrawable;
     for (std::size_t i = 0; i < Drawable::All().size(); ++i) {
         Drawable& drawable = *Drawable::All()[i];
+        if (sole && sole != &drawable) continue;
         if (drawable.IsRunning() && camera.Sees(*drawable.Node())) drawable.Submit(list);
     }
 

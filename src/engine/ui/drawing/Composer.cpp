@@ -68,7 +68,8 @@ void Composer::DrawInterface(std::span<const SceneNode* const> roots, DrawList& 
             continue;
         }
         const auto end = std::find_if(entry, mEntries.end(), [&](const Entry& next) {
-            return next.Flat || next.Depth != entry->Depth || next.Where.LayerIndex != entry->Where.LayerIndex;
+            return next.Flat || next.Depth != entry->Depth ||
+                   next.Where.LayerIndex != entry->Where.LayerIndex;
         });
         canvas.Current.SortOrder = AddOthers({entry, end}, canvas.Current.SortOrder + 1, list);
         entry = end;
@@ -85,7 +86,7 @@ void Composer::DrawInWorld(const SceneNode& top, int sortOrder, DrawList& list) 
         if (entry.Flat) Paint(entry, density * ZoomFor(entry.Where.Placement), canvas);
     }
     if (list.IsInView(mMesh.LocalBounds().Transformed(top.WorldMatrix()))) {
-        AddRuns(canvas, top, "Widget/World", list);
+        AddRuns(canvas, top, "Unlit/Transparent", list);
     }
 }
 

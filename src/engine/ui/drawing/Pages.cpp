@@ -141,7 +141,8 @@ TexturePart SpritePicture(const AtlasSprite& sprite, float density) {
 const Glyph& GlyphPicture(char32_t character, float emPixels, float outline) {
     const int step = StepOf(Clamp(emPixels * kOversampling, 4, kLargestEm));
     const std::tuple key(character, step, static_cast<int>(std::round(outline * 200)));
-    if (const auto known = TheStore().Glyphs.find(key); known != TheStore().Glyphs.end()) return known->second;
+    if (const auto known = TheStore().Glyphs.find(key); known != TheStore().Glyphs.end())
+        return known->second;
 
     const Font::Shape shape = Font::Rasterise(character, DensityOf(step), outline);
     const Glyph glyph{Pack(shape.Pixels), shape.Area};

@@ -80,7 +80,8 @@ TextLayout::TextLayout(std::string text, const Request& request)
     const std::size_t mostLines = request.MaxLines > 0 ? request.MaxLines : characters.size();
     for (;; FontSize *= kShrinkStep) {
         const bool wordsAreWhole = Wrap(characters, room.x / FontSize, Lines);
-        const bool fits = wordsAreWhole && Lines.size() <= mostLines && Size().x <= room.x && Size().y <= room.y;
+        const bool fits =
+            wordsAreWhole && Lines.size() <= mostLines && Size().x <= room.x && Size().y <= room.y;
         if (fits || request.Overflow != TextOverflow::Shrink || !(FontSize > kSmallestFont)) break;
     }
     if (Lines.size() > mostLines) Lines.resize(mostLines);
