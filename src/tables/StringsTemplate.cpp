@@ -12,7 +12,7 @@ struct Text {
 /// Blanks at the end of a text matter: the runner appends a number to its mission lines.
 constexpr Text kTexts[] = {
     // clang-format off
-    {"Description", "English",                                     "Chinese"},
+    {"Description", "English",                               "Chinese"},
     {"1001", "Swipe to Move",                               "通过滑动手指来移动角色"},
     {"1002", "Saved to album successfully!",                "成功保存到相册!"},
     {"1003", "Gold inadequate",                             "金币不足"},
