@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TouchDispatcher.h"
 
 namespace fw {
 namespace {
@@ -63,6 +64,7 @@ Color Button::ShownTint() const {
 void Button::HandlePress(bool down) {
     if (!IsEnabled() || down == mPressed) return;
     mPressed = down;
+    mTouchId = TouchDispatcher::CurrentId();
     mReleaseTime = Time::Real();
     ShowState();
 }
@@ -82,6 +84,13 @@ void Button::HandleClick() {
 void Button::OnDisable() {
     mPressed = false;
     ShowState();
+}
+
+void Button::LateUpdate() {
+    if (!mPressed) return;
+    // A touch that is dropped or handed on sends no release.
+    const TouchRecord* touch = TouchDispatcher::Find(mTouchId);
+    if (!touch || touch->Pressed.Get() != Node()) HandlePress(false);
 }
 
 Sprite* Button::StateSprite() const {

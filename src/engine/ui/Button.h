@@ -64,6 +64,7 @@ private:
         std::string Name;
     };
 
+    void LateUpdate() override;
     Sprite* StateSprite() const;
     void ShowState();
     /// 1 while held; after the release it swings a little past 0 and settles there.
@@ -73,6 +74,7 @@ private:
     /// Set while the sprite of another state stands in for it.
     std::string mCoveredSprite;
     bool mPressed = false;
+    int mTouchId = 0;
     double mReleaseTime = -1;
 };
 

@@ -3,9 +3,7 @@
 #include <ft2build.h>
 
 #include FT_FREETYPE_H
-#include FT_GLYPH_H
 #include FT_OUTLINE_H
-#include FT_STROKER_H
 
 #include "engine/platform/Host.h"
 #include "engine/scene/Resources.h"
@@ -37,7 +35,7 @@ struct Library {
     ~Library() { FT_Done_FreeType(Handle); }
 
     FT_Library Handle = nullptr;
-    Typeface Typefaces[2] = {{"ComicNeue-Bold.otf", 0.045f}, {"wqy-microhei.ttc", 0.022f}};
+    Typeface Typefaces[2] = {{"ComicNeue-Bold.otf", 0.045f}, {"wqy-microhei.ttc", 0.028f}};
 };
 
 Library& TheLibrary() {
@@ -52,33 +50,38 @@ const Typeface* TypefaceWith(char32_t character) {
     return nullptr;
 }
 
-/// Lays the glyph's coverage over `image`, whose bottom-left pixel is at `corner` from the pen.
-void Cover(Image& image, glm::ivec2 corner, FT_Glyph source) {
-    FT_Glyph glyph = source;
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, false) != 0) return;
-    const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
-    for (int row = 0; row < static_cast<int>(drawn.bitmap.rows); ++row) {
-        for (int column = 0; column < static_cast<int>(drawn.bitmap.width); ++column) {
-            const int x = drawn.left + column - corner.x;
-            const int y = drawn.top - 1 - row - corner.y;
-            const float coverage = drawn.bitmap.buffer[row * drawn.bitmap.pitch + column] / 255.0f;
-            image.SetPixel(x, y, kWhite.WithAlpha(std::min(1.0f, image.Pixel(x, y).a + coverage)));
+/// Spreads a spot of ink over a disc. The letter's true edge lies `coverage` of the way across its pixel.
+void Stamp(Image& image, glm::ivec2 center, float coverage, float radius) {
+    const int reach = static_cast<int>(std::ceil(radius));
+    const std::span<std::uint8_t> bytes = image.Bytes();
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            std::uint8_t& alpha = bytes[((center.y + y) * image.Width() + center.x + x) * 4 + 3];
+            if (alpha == 255) continue;
+            const float ink = Clamp01(radius + coverage - glm::length(Vector2(x, y)));
+            alpha = std::max(alpha, static_cast<std::uint8_t>(std::lround(ink * 255)));
         }
     }
-    FT_Done_Glyph(glyph);
 }
 
-/// A round band along the glyph's contours.
-void CoverBand(Image& image, glm::ivec2 corner, FT_Glyph glyph, float radius) {
-    FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(TheLibrary().Handle, &stroker) != 0) return;
-    FT_Stroker_Set(stroker, std::lround(radius * kSubpixels), FT_STROKER_LINECAP_ROUND,
-                   FT_STROKER_LINEJOIN_ROUND, 0);
-    if (FT_Glyph_Stroke(&glyph, stroker, false) == 0) {
-        Cover(image, corner, glyph);
-        FT_Done_Glyph(glyph);
+/// Grown in pixels, as stroking the contours would leave holes in counters narrower than the outline.
+Image Grown(const FT_Bitmap& bitmap, float radius, int margin) {
+    const glm::ivec2 size(bitmap.width, bitmap.rows);
+    const auto coverageAt = [&](int x, int y) {
+        const bool isInside = x >= 0 && y >= 0 && x < size.x && y < size.y;
+        return isInside ? bitmap.buffer[(size.y - 1 - y) * bitmap.pitch + x] / 255.0f : 0;
+    };
+    Image image(size.x + 2 * margin, size.y + 2 * margin, kWhite.WithAlpha(0));
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (coverageAt(x, y) == 0) continue;
+            const bool isDeep =
+                coverageAt(x - 1, y) * coverageAt(x + 1, y) * coverageAt(x, y - 1) * coverageAt(x, y + 1) ==
+                1;
+            Stamp(image, glm::ivec2(x, y) + margin, coverageAt(x, y), isDeep ? 0 : radius);
+        }
     }
-    FT_Stroker_Done(stroker);
+    return image;
 }
 
 }  // namespace
@@ -104,20 +107,14 @@ Shape Rasterise(char32_t character, float emPixels, float outline) {
         return {};
     }
     FT_Outline_Embolden(&face->glyph->outline, std::lround(typeface->Plumpness * emPixels * kSubpixels));
-    FT_Glyph glyph = nullptr;
-    if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
 
-    FT_BBox box;
-    FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_PIXELS, &box);
-    const int margin = static_cast<int>(std::ceil(outline * emPixels)) + 1;
-    const glm::ivec2 corner = glm::ivec2(box.xMin, box.yMin) - margin;
-    const glm::ivec2 size = glm::ivec2(box.xMax, box.yMax) + margin - corner;
-    Image image(size.x, size.y, kWhite.WithAlpha(0));
-    Cover(image, corner, glyph);
-    if (outline > 0) CoverBand(image, corner, glyph, outline * emPixels);
-    FT_Done_Glyph(glyph);
-
-    const Vector4 area = Vector4(corner, size) / emPixels;
+    const float radius = outline * emPixels;
+    const int margin = static_cast<int>(std::ceil(radius)) + 1;
+    Image image = Grown(face->glyph->bitmap, radius, margin);
+    const Vector2 corner(face->glyph->bitmap_left - margin,
+                         face->glyph->bitmap_top + margin - image.Height());
+    const Vector4 area = Vector4(corner, image.Width(), image.Height()) / emPixels;
     return {std::move(image), {area.x, area.y, area.z, area.w}};
 }
 
