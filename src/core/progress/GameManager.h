@@ -61,8 +61,10 @@ public:
     /// These two show nothing and give the new balance.
     int AddGemCount(int count);
     int MinusGemCount(int count);
-    /// Flies the gems from `start` into the info box, where they are credited.
-    void AddGem(SceneNode* start, int count);
+    /// Flies the gems from `start` into the info box, credits them there and then calls `onArrived` (at once
+    /// for 0 gems, or without a box). If the scene ends first they are credited all the same, without the
+    /// call. Every flight of gems goes through here.
+    void AddGem(SceneNode* start, int count, Action onArrived = {});
     /// The same from the hub's selected pony.
     void AddGem(int count);
     /// Takes the gems through the info box, which shows it.

@@ -12,4 +12,9 @@ constexpr int SaturatedSum(std::int64_t a, std::int64_t b) {
     return static_cast<int>(std::clamp<std::int64_t>(a + b, Limits::min(), Limits::max()));
 }
 
+/// The absolute value, which for the smallest int stops at the largest.
+constexpr int SaturatedMagnitude(int value) {
+    return value < 0 ? SaturatedSum(0, -std::int64_t{value}) : value;
+}
+
 }  // namespace fw
