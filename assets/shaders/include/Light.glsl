@@ -1,6 +1,6 @@
 // The house light and haze. A scene changes them through ShaderGlobals, a material for itself.
 
-//! default _LightDirection -0.46 0.78 -0.42
+//! default _LightDirection -0.42 0.75 -0.51
 //! default _LightColor 1.02 1.01 0.98
 //! default _ShadeColor 0.79 0.72 0.89
 //! default _RimColor 1 0.95 0.97 0.3
