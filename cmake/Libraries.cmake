@@ -9,7 +9,7 @@ pkg_check_modules(system REQUIRED IMPORTED_TARGET
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE PkgConfig::system spdlog::spdlog Threads::Threads)
 
-foreach(name meshoptimizer DetourCrowd DetourTileCache Detour Recast)
+foreach(name meshoptimizer DetourCrowd Detour Recast)
   find_library(${name}_LIBRARY ${name} REQUIRED)
   target_link_libraries(engine_libraries INTERFACE ${${name}_LIBRARY})
 endforeach()

@@ -37,3 +37,12 @@ foreach(script ${journeys})
 endforeach()
 
 add_test(NAME borders COMMAND ${CMAKE_SOURCE_DIR}/tools/check-borders)
+
+# These start the real programs in a real window, on an X server of their own.
+file(GLOB window_tests CONFIGURE_DEPENDS tests/window/*)
+list(FILTER window_tests EXCLUDE REGEX "\\.sh$")
+foreach(script ${window_tests})
+  cmake_path(GET script STEM name)
+  add_test(NAME window.${name} COMMAND xvfb-run -a -s "-screen 0 1280x720x24" ${script} ${CMAKE_BINARY_DIR})
+  set_tests_properties(window.${name} PROPERTIES TIMEOUT 900 RESOURCE_LOCK display)
+endforeach()

@@ -40,6 +40,7 @@ public:
 
     /// Tells the components, and saves on the way out.
     void SetInBackground(bool inBackground);
+    bool IsInBackground() const { return mInBackground; }
 
 private:
     bool mInBackground = false;

@@ -3,6 +3,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -24,10 +26,22 @@ bool IsSounding(ALuint source) {
     return state == AL_PLAYING;
 }
 
+/// Without a card the system's sound libraries print a page of complaints; our one warning says it all.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSoundCard() {
-    return Open(alcOpenDevice(nullptr), {});
+    return Open(OpenDefaultDeviceQuietly(), {});
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback() {
