@@ -63,6 +63,10 @@ int CurrentId();
 void SetCurrent(TouchRecord* touch);
 /// Null when that finger is not down. Do not keep the record beyond the call.
 TouchRecord* Find(int id);
+/// Drops the current touch or, between messages, the one of that id.
+inline void DropCurrentOr(int id) {
+    if (TouchRecord* touch = Current() ? Current() : Find(id)) touch->Drop();
+}
 /// Where the last touch that was handled is or ended, in screen pixels.
 Vector2 LastPosition();
 

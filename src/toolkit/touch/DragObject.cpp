@@ -195,9 +195,7 @@ void DragObject::OnToolGoback() {
 }
 
 int DragObject::RemoveEventFocus() {
-    TouchRecord* touch = TouchDispatcher::Current();
-    if (!touch) touch = TouchDispatcher::Find(mTouchID);
-    if (touch) touch->Drop();
+    TouchDispatcher::DropCurrentOr(mTouchID);
     return std::exchange(mTouchID, kNoTouch);
 }
 
