@@ -10,6 +10,8 @@ namespace {
 std::vector<Handle<AudioListener>> gListeners;
 float gListenerVolume = 1;
 bool gHeadless = true;
+/// The card is opened by the first frame, so that a start which fails says nothing about sound.
+bool gWantsSoundCard = false;
 /// The sound card, or when headless the loopback device once something has been mixed.
 std::unique_ptr<SoundDevice> gDevice;
 
@@ -48,7 +50,7 @@ std::vector<float> Audio::Mix(int sampleFrames) {
 void Audio::Open(bool headless) {
     gHeadless = headless;
     gListenerVolume = 1;
-    if (!headless) gDevice = SoundDevice::OpenSoundCard();
+    gWantsSoundCard = !headless;
 }
 
 void Audio::Close() {
@@ -57,6 +59,7 @@ void Audio::Close() {
 }
 
 void Audio::Advance() {
+    if (std::exchange(gWantsSoundCard, false)) gDevice = SoundDevice::OpenSoundCard();
     // The card hears of a voice before its time moves, so that it starts at its first sample.
     if (gDevice && !gHeadless) AudioSource::SoundAll(*gDevice);
     AudioSource::AdvanceAll();
