@@ -1,0 +1,98 @@
+#include "core/utils/ScreenCapture.h"
+#include "engine/platform/Host.h"
+#include "tests/support/PlainGameTest.h"
+
+namespace fw {
+namespace {
+
+class Snapshots : public PlainGameTest {
+protected:
+    Snapshots() { Boot(); }
+
+    static std::set<std::filesystem::path> SavedPictures() {
+        std::set<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Host::DataFolder())) {
+            if (entry.path().extension() == ".png") files.insert(entry);
+        }
+        return files;
+    }
+};
+
+TEST_F(Snapshots, ThePhotoButtonLeadsToAWatermarkedFileWithoutTheInterface) {
+    const Vector2 menuPixel = PixelOf(SceneNode::Find("Goback"));
+    TapNode("Photo");
+    EXPECT_FALSE(Game().Pbase->IsSceneTouchEnabled());
+    ASSERT_TRUE(RunUntil([] { return SceneNode::Find("SnapshotBg") != nullptr; }, 1));
+    EXPECT_TRUE(IsNear(SceneNode::Find("SnapshotBg")->LocalScale(), {16.0f / 9, 1, 0}));
+    TapNode("ButtonPhotos");
+    EXPECT_FALSE(SceneNode::Find("SnapshotBg"));
+    EXPECT_FALSE(ToolUtils::GetLastScreenshotTexture2D());
+
+    ASSERT_EQ(SavedPictures().size(), 1u);
+    const Image picture = Image::LoadPng(*SavedPictures().begin()).value();
+    EXPECT_EQ(picture.Pixel(640, 360), (Color{1, 0, 0}));
+    EXPECT_EQ(picture.Pixel(static_cast<int>(menuPixel.x), static_cast<int>(menuPixel.y)), (Color{0, 1, 0}));
+}
+
+TEST_F(Snapshots, SavingNeverOverwritesAndReportsFailure) {
+    EXPECT_FALSE(ToolUtils::SaveLastScreenshot(Host::DataFolder() / "none.png", false));
+    ToolUtils::CaptureScreen(false, ToolUtils::kOwnCullingMask);
+    for (int copy = 0; copy < 3; ++copy) ToolUtils::SaveLastScreenshotToSystemAlbum("");
+    const auto files = SavedPictures();
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_TRUE(files.begin()->string().ends_with("-2.png"));
+
+    EXPECT_FALSE(ToolUtils::SaveLastScreenshot(*files.begin() / "below a file.png", false));
+    EXPECT_TRUE(mLog.Contains("could not be saved"));
+    EXPECT_EQ(ToolUtils::CaptureScreenFromFile(*files.begin())->Width(), 1280);
+}
+
+TEST_F(Snapshots, AWatermarkJobThatReplacesAnotherRestoresTheCamerasTrueDepth) {
+    SceneNode* watermark = Game().Pbase->mSnapshotWaterMark;
+    const Camera* camera = UiRoot::MainCamera();
+    const float depth = camera->Depth;
+    std::string calls;
+    const auto note = [&](char job) { return [&calls, job](const Ref<Texture>&) { calls += job; }; };
+
+    ToolUtils::AppendWatermarkTemplate(watermark, note('0'), 0, -10);
+    EXPECT_TRUE(mLog.Contains("Please use CaptureScreen before call me!"));
+    ToolUtils::CaptureScreen(false, ToolUtils::kOwnCullingMask);
+    ToolUtils::AppendWatermarkTemplate(watermark, note('1'), 0, -10);
+    ToolUtils::AppendWatermarkTemplate(watermark, note('2'), 0, -20);
+    Step();
+    EXPECT_EQ(camera->Depth, -20);
+    Step();
+    EXPECT_EQ(calls, "2");
+    EXPECT_EQ(camera->Depth, depth);
+    EXPECT_FALSE(watermark->IsActive());
+    EXPECT_EQ(ToolUtils::ClipCaptureScreenTexture(635, 355, 20, 10)->Pixels().Pixel(5, 5), (Color{1, 0, 0}));
+}
+
+TEST_F(Snapshots, AFadeCoverTakesItsAlphaFromModeAndTime) {
+    using enum ScreenFade::FadeMode;
+    for (const auto& [mode, time, alpha] :
+         {std::tuple{FadeIn, 1.0f, 0.0f}, {FadeIn, 0, 1}, {FadeOut, 1, 1}, {FadeOut, 0, 0}}) {
+        int calls = 0;
+        ScreenFade* cover = ScreenFade::ShowScreenFade(
+            mode, kClear, time, [&](ScreenFade*) { ++calls; }, 100);
+        Step();
+        EXPECT_EQ(cover->Node()->GetInChildren<MeshRenderer>()->OwnMaterial()->MainColor().a, alpha);
+        EXPECT_EQ(calls, time > 0 ? 1 : 0);
+        Step(2);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST_F(Snapshots, AFadeCoversPictureFillsTheScreenInItsOwnShape) {
+    constexpr float kViewWidth = 2 * 16.0f / 9;
+    for (const auto& [turn, scale] :
+         {std::pair{180.0f, Vector3(8, 2, 1)}, {-270, Vector3(4 * kViewWidth, kViewWidth, 1)}}) {
+        const ScreenFade* cover = ScreenFade::ShowScreenFade(ScreenFade::FadeMode::FadeIn, kWhite,
+                                                             MakeRef<Texture>(Image(40, 10)), turn, 1, 0, {}, 100);
+        Step();
+        EXPECT_TRUE(IsNear(cover->Node()->Child(0)->LocalScale(), scale));
+    }
+}
+
+}  // namespace
+}  // namespace fw
