@@ -20,6 +20,7 @@ void AddLook(SceneNode& node) {
 /// A pony with just the nodes that the catalogue names.
 void BuildPony(SceneNode& root) {
     plain::AddClips(root, {"0009_Fly_Idle", "0010_Fly_Straight", "A_idle"});
+    SceneNode::Create("location_tips", &root);
     const std::multimap<LocationDressUp, SceneNode*> anchors{
         {Hat, SceneNode::Create("location_Hat", &root)},
         {Wings, SceneNode::Create("location_wings", &root)},
@@ -138,6 +139,25 @@ TEST_F(Wardrobe, WingsFollowTheBodysClipAlsoWhenPutOnLater) {
     EXPECT_EQ(wings->Node()->Name(), "CH_Wing_01");
     EXPECT_TRUE(wings->IsPlaying(WingsAniMappingTemplate::Tem("0010_Fly_Straight")->WingsAnimation));
     EXPECT_TRUE(IsNear(wings->Node()->Forward(), kUp));
+}
+
+TEST_F(Wardrobe, TheBubbleShowsItemsFacingTheCameraUntilItIsReset) {
+    Resources::RegisterTemplate("Entities/Items/NodeTemplate/Apple", AddLook);
+    Resources::RegisterTemplate("Entities/Items/NodeTemplate/DialogBoxTips", [](SceneNode& root) {
+        plain::Part<Label>(root, "TipsContent");
+        for (const char* name : {"TipsBg", "Pos01", "PR_Ok_01"}) plain::Part<Sprite>(root, name);
+    });
+    plain::BuildCameras();
+    Camera::Main()->Node()->SetEuler({0, 90, 0});
+    Player* pony = Player::Create(kPony, nullptr);
+    EXPECT_FALSE(pony->DialogTips()->IsActive());
+    pony->ShowItem("Apple", 1, 0.5f);
+    Step();
+    EXPECT_TRUE(IsNear(SceneNode::Find("Pos01/Apple")->Position(), {0, 0.5f, 0}));
+    EXPECT_TRUE(IsNear(pony->DialogTips()->Forward(), kRight));
+    pony->ResetPos();
+    Step();
+    EXPECT_FALSE(SceneNode::Find("Apple") || SceneNode::Find("PR_Ok_01"));
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ void PlaySoundEffect3D(SceneNode* go, std::string_view soundKey, bool isloop, fl
     source->Loop = isloop;
     source->Volume = volume;
     source->Is3D = true;
+    source->FallsEvenly = true;
     source->NearDistance = minDis;
     source->FarDistance = maxDis;
     source->PlayAfter(delay);

@@ -105,7 +105,11 @@ void AudioSource::SoundAll(SoundDevice& device) {
             place = {glm::conjugate(ears.Rotation()) * (source->Node()->Position() - ears.Position()),
                      source->NearDistance, source->FarDistance};
         }
-        const float gain = source->Mute ? 0 : Clamp01(source->Volume) * Audio::ListenerVolume();
+        float gain = source->Mute ? 0 : Clamp01(source->Volume) * Audio::ListenerVolume();
+        if (place && source->FallsEvenly) {
+            gain *= 1 - InverseLerp(place->Near, place->Far, glm::length(place->Offset));
+            place->Near = place->Far;  // So that the device adds no fall of its own.
+        }
         for (const Voice& voice : source->mVoices) {
             if (voice.IsPaused || voice.Delay > 0) continue;
             heard.push_back({voice.Serial, voice.Sound, voice.Position, gain * Clamp01(voice.Volume),

@@ -28,6 +28,8 @@ public:
     bool Is3D = false;
     float NearDistance = 1;
     float FarDistance = 500;
+    /// Falls in a straight line instead, to silence at FarDistance.
+    bool FallsEvenly = false;
 
     const Ref<AudioClip>& Clip() const { return mClip; }
     /// Another clip stops the one that plays.

@@ -87,6 +87,22 @@ TEST_F(SceneFlow, TheLoadingScreenStaysForItsMinimumTime) {
     EXPECT_FALSE(PBase::IsLoading);
 }
 
+TEST_F(SceneFlow, TheCameraFadeComesInSlowlyAndGoesOutFast) {
+    Scenes::Register("Fading", [] {
+        SceneNode* root = SceneNode::Create("FadingRoot");
+        plain::Part<Camera>(*root, "Camera");
+        root->Add<LoadingScene>()->LoadingFadeType = LoadingScene::FadeType::Camera_Fade;
+    });
+    Boot();
+    LoadingScene::GotoScene("P001", "Fading");
+    Run(0.5f);
+    EXPECT_EQ(Scenes::Current(), "Fading");
+    Run(0.2f);
+    EXPECT_EQ(SceneNode::Find("FadingRoot/Camera")->Get<Camera>()->ImageMaterial->MainColor().a, 1);
+    Run(0.75f);
+    EXPECT_FALSE(PBase::IsLoading);
+}
+
 TEST_F(SceneFlow, DelayedActionsOutliveTheSceneButNotTheirOwner) {
     Boot();
     bool ranFree = false;

@@ -117,6 +117,10 @@ TEST_F(Sound, APlacedSourceComesFromItsSideAndFadesWithDistance) {
     ears->SetEuler({0, 180, 0});
     mSource->Node()->SetPosition({6008, 0, 0});
     EXPECT_NEAR(Peaks().x, near.y / 4, 0.01f);
+
+    mSource->FallsEvenly = true;
+    mSource->FarDistance = 29;
+    EXPECT_NEAR(Peaks().x, near.y * 2 * 0.75f, 0.01f);
 }
 
 TEST_F(Sound, WithoutACardThereIsOneWarningAndTimeStillPasses) {
