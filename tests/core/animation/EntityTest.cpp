@@ -13,9 +13,10 @@ using testing::ElementsAre;
 class Entities : public EngineTest {
 protected:
     Entities() {
-        mEntity->OnAnimationCompletedWithName.Add(nullptr, [this](const std::string& name, Entity*, int loops) {
-            mHeard.push_back(name + std::to_string(loops));
-        });
+        mEntity->OnAnimationCompletedWithName.Add(nullptr,
+                                                  [this](const std::string& name, Entity*, int loops) {
+                                                      mHeard.push_back(name + std::to_string(loops));
+                                                  });
     }
 
     SceneNode* mNode = SceneNode::Create();

@@ -87,8 +87,8 @@ TEST_F(Snapshots, AFadeCoversPictureFillsTheScreenInItsOwnShape) {
     constexpr float kViewWidth = 2 * 16.0f / 9;
     for (const auto& [turn, scale] :
          {std::pair{180.0f, Vector3(8, 2, 1)}, {-270, Vector3(4 * kViewWidth, kViewWidth, 1)}}) {
-        const ScreenFade* cover = ScreenFade::ShowScreenFade(ScreenFade::FadeMode::FadeIn, kWhite,
-                                                             MakeRef<Texture>(Image(40, 10)), turn, 1, 0, {}, 100);
+        const ScreenFade* cover = ScreenFade::ShowScreenFade(
+            ScreenFade::FadeMode::FadeIn, kWhite, MakeRef<Texture>(Image(40, 10)), turn, 1, 0, {}, 100);
         Step();
         EXPECT_TRUE(IsNear(cover->Node()->Child(0)->LocalScale(), scale));
     }

@@ -47,7 +47,8 @@ TEST_F(Sounds, AKeyStandsForItsLastEffect) {
 }
 
 TEST_F(Sounds, ARefusedPlayDoesNotRestartTheInterval) {
-    for (const auto& [wait, sounds] : {std::pair{0.0f, true}, {0.5f, false}, {0.4f, false}, {0.3f, true}, {0.9f, false}}) {
+    for (const auto& [wait, sounds] :
+         {std::pair{0.0f, true}, {0.5f, false}, {0.4f, false}, {0.3f, true}, {0.9f, false}}) {
         Run(wait);
         EXPECT_EQ(Common::PlaySoundEffectByInterval(kKey, 1) != SoundManager::kNoEffect, sounds);
     }

@@ -76,7 +76,8 @@ TEST_F(WidgetTools, ScreenUnitsFollowTheWindowAndItsDensity) {
     Screen::Resize(640, 360);
     EXPECT_EQ(ToolUtils::Pixel2Widget(100), 200);
     EXPECT_EQ(ToolUtils::Widget2Pixel(Vector2(200, 50)), Vector2(100, 25));
-    EXPECT_TRUE(IsNear(ToolUtils::QueryPositionInScreen(Part<Widget>(mRoot, "A", {30, 40})->Node()), {670, 400, 0}, 0.1f));
+    EXPECT_TRUE(IsNear(ToolUtils::QueryPositionInScreen(Part<Widget>(mRoot, "A", {30, 40})->Node()),
+                       {670, 400, 0}, 0.1f));
     EXPECT_EQ(ToolUtils::Dp2Pixel(10), 10);
     Screen::SetDpi(320);
     EXPECT_EQ(ToolUtils::Dp2Pixel(10), 20);

@@ -139,7 +139,8 @@ TEST_F(ProgressDisplay, ThePonyButtonListsTheGiftsAndTicksOffThoseReached) {
         Part<Panel>(content, "GiftBox")->Node()->Add<ScrollView>();
     });
     Resources::RegisterTemplate(kFolder + "LevelGiftCoin", [](SceneNode& row) {
-        for (const char* name : {"Get", "UnOpen", "Level", "LevelLab", "GemCount", "CoinBox_Open", "CoinBox_Close"}) {
+        for (const char* name :
+             {"Get", "UnOpen", "Level", "LevelLab", "GemCount", "CoinBox_Open", "CoinBox_Close"}) {
             Part<Label>(row, name);
         }
     });

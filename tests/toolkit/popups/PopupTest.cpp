@@ -20,7 +20,8 @@ protected:
     static void RegisterButtons(std::string path, std::vector<std::string> names) {
         plain::RegisterPopup(std::move(path), [names](SceneNode& content) {
             float x = 0;
-            for (const std::string& name : names) Touchable<Button>(content, name, {std::exchange(x, x + 120), 0});
+            for (const std::string& name : names)
+                Touchable<Button>(content, name, {std::exchange(x, x + 120), 0});
         });
     }
 };
@@ -139,8 +140,8 @@ TEST_F(Popups, AMessageBoxAnswersOnceAndGoes) {
     });
     using Result = MessageBoxDialog::MessageBoxResult;
     std::vector<Result> answers;
-    const Handle<MessageBoxDialog> box =
-        MessageBoxDialog::ShowMessageYesNo("Sure?", [&](Result answer) { answers.push_back(answer); }, 0.5f);
+    const Handle<MessageBoxDialog> box = MessageBoxDialog::ShowMessageYesNo(
+        "Sure?", [&](Result answer) { answers.push_back(answer); }, 0.5f);
     Run(1);
     EXPECT_FALSE(SceneNode::Find("Ok"));
     TapNode("No");
