@@ -2,11 +2,13 @@
 
 #include "content/audio/Audio.h"
 #include "content/effects/ToolkitAssets.h"
+#include "content/interface/Interface.h"
 
 namespace fw::content {
 
 void RegisterAll() {
     RegisterAudio();
+    RegisterInterface();
     RegisterToolkitAssets();
 }
 
