@@ -38,6 +38,11 @@ bool IsPointInPoly(Vector2 testPoint, std::span<const Vector2> poly) {
     return inside;
 }
 
+float DistanceToPlane(const Ray& ray, const Plane& plane) {
+    const float approach = -glm::dot(ray.Direction, plane.Normal);
+    return std::abs(approach) < 1e-6f ? 0 : plane.SignedDistance(ray.Origin) / approach;
+}
+
 Bounds CalcSceneNodeBoundsInWorld(const SceneNode* node) {
     if (!node->IsActive()) return {kZero, kZero};
     const auto* renderer = node->Get<MeshRenderer>();

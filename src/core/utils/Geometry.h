@@ -20,6 +20,9 @@ float CalcIncludedAngle(Vector2 from, Vector2 to);
 /// By the even-odd rule; the last corner joins the first.
 bool IsPointInPoly(Vector2 testPoint, std::span<const Vector2> poly);
 
+/// How far along the ray the plane lies: negative behind its origin, and 0 when the two are parallel.
+float DistanceToPlane(const Ray& ray, const Plane& plane);
+
 /// The box round the meshes of a subtree. A node without one counts as its position, and an inactive node as
 /// the world's origin.
 Bounds CalcSceneNodeBoundsInWorld(const SceneNode* node);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fw::content {
+
+/// The template of SwitchPage.
+void RegisterCurtain();
+
+}  // namespace fw::content
