@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/audio/Audio.h"
+#include "content/effects/Curtain.h"
 #include "content/effects/ToolkitAssets.h"
 #include "content/interface/Interface.h"
 
@@ -10,6 +11,7 @@ void RegisterAll() {
     RegisterAudio();
     RegisterInterface();
     RegisterToolkitAssets();
+    RegisterCurtain();
 }
 
 }  // namespace fw::content

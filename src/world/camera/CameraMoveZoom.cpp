@@ -80,7 +80,8 @@ void CameraMoveZoom::LimitTargetInViewPortRegion(const Vector3& target, const Ve
 
 void CameraMoveZoom::SetCameraDisToGround(float distance) {
     const Ray sight{Node()->Position(), Node()->Forward()};
-    mDestPosition = sight.PointAt(ToolUtils::DistanceToPlane(sight, Ground()) - Clamp(distance, MinCameraDis, MaxCameraDis));
+    mDestPosition = sight.PointAt(ToolUtils::DistanceToPlane(sight, Ground()) -
+                                  Clamp(distance, MinCameraDis, MaxCameraDis));
 }
 
 void CameraMoveZoom::ProcessTouches() {
@@ -138,7 +139,8 @@ void CameraMoveZoom::Zoom(float fingerDistance) {
     const float dolly = ZoomInRatio * (fingerDistance - m2PointDistance);
     mDestPosition = ClampCameraDis(mDestPosition + Node()->Forward() * dolly);
     // Fingers on the sky hold no ground in place.
-    if (const auto held = GroundUnder(mLastScreenPos, mDestPosition)) mDestPosition += mLastHitGroundPos - *held;
+    if (const auto held = GroundUnder(mLastScreenPos, mDestPosition))
+        mDestPosition += mLastHitGroundPos - *held;
     m2PointDistance = fingerDistance;
 }
 

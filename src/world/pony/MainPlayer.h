@@ -51,8 +51,8 @@ public:
     void SetCurSceneStage(WorldStage stage);
     NavAgent* Agent() const { return mAgent; }
 
-    /// False when the present stage is younger than `minSwitchTime` seconds. True does not promise the switch:
-    /// the take-off refuses all.
+    /// False when the present stage is younger than `minSwitchTime` seconds. True does not promise the
+    /// switch: the take-off refuses all.
     bool SetStage(PlayerStage stage, float minSwitchTime);
     /// Walks or flies to the middle of the target's cell, in the scene stages that allow it.
     void MoveTo(Vector3 target);
