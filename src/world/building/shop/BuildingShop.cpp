@@ -81,7 +81,7 @@ void BuildingShop::OnClickTypeBtn(CheckBox* sender) {
     }
     if (std::exchange(mCurrentPage, sender->Tag) != sender->Tag) RefreshItems(mCurrentPage);
     Open();
-    Common::PlaySound("Common:button");
+    Common::PlaySoundEffect("Common:button");
 }
 
 void BuildingShop::Show() {
