@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/audio/Audio.h"
+#include "content/dress_up/DressUp.h"
 #include "content/effects/Curtain.h"
 #include "content/effects/ToolkitAssets.h"
 #include "content/interface/Interface.h"
@@ -11,6 +12,7 @@ void RegisterAll() {
     RegisterAudio();
     RegisterInterface();
     RegisterToolkitAssets();
+    RegisterDressUp();
     RegisterCurtain();
 }
 

@@ -1,0 +1,163 @@
+#include "content/dress_up/BoutiqueFurniture.h"
+
+#include "content/kit/Architecture.h"
+#include "content/kit/Scenery.h"
+
+namespace fw::content::boutique {
+namespace {
+
+using namespace kit;
+
+/// A vertex alpha below 1 lifts a colour out of the light's reach.
+constexpr Color Glowing(const Color& color) {
+    return color.WithAlpha(0.1f);
+}
+
+Shape Bulb(float radius) {
+    return Sphere(radius, kLow).Paint(Glowing(Lighter(kButter, 0.55f)));
+}
+
+/// Hangs from the origin.
+Shape LittleDress(const Color& color, const Color& trim) {
+    const Shape hook = Tube(path::Arc(0.035f, -90, 180, 6), 0.008f, 4).Paint(kGold);
+    const Shape bodice = Lathe({{0.07f, -0.24f}, {0.1f, -0.13f}, {0.085f, -0.06f}, {0, -0.04f}}).Paint(color);
+    const Shape sleeves = Sphere(0.052f, kLow).Move(0.115f, -0.1f, 0).MirrorX().Paint(trim);
+    const Shape skirt = Lathe({{0.225f, -0.56f}, {0.2f, -0.42f}, {0.13f, -0.29f}, {0.07f, -0.23f}})
+                            .Wedges({color, Lighter(color)}, 12);
+    const Shape hem = Valance(0.228f, 0.07f, {trim}).Up(-0.55f);
+    return hook + (bodice + sleeves + skirt + hem).Scale(1, 1, 0.55f) +
+           Bow(0.14f, trim).Move(0, -0.24f, -0.06f);
+}
+
+Shape HatBox(float radius, float height, const Color& color, const Color& lid) {
+    return Cylinder(radius, height, kHigh).Wedges({color, kSnow}, kHigh) +
+           Cylinder(radius * 1.07f, 0.06f, kHigh, 0.02f).Up(height - 0.04f).Paint(lid);
+}
+
+Shape SunHat(const Color& color, const Color& band) {
+    const Shape hat =
+        Lathe({{0, 0}, {0.2f, 0}, {0.2f, 0.02f}, {0.1f, 0.05f}, {0.095f, 0.12f}, {0.06f, 0.16f}, {0, 0.17f}},
+              kHigh)
+            .Paint(color);
+    const Shape stand = Lathe({{0.07f, 0}, {0.02f, 0.03f}, {0.015f, 0.16f}}, kLow).Paint(kGold);
+    return stand + (hat + Torus(0.1f, 0.022f).Up(0.065f).Paint(band) +
+                    FlowerHead(0.05f, kSnow).Move(0.04f, 0.08f, -0.11f))
+                       .TurnZ(12)
+                       .TurnX(-15)
+                       .Up(0.13f);
+}
+
+Shape Perfume(const Color& color) {
+    return Sphere(0.07f).Up(0.065f).Gradient(color, Lighter(color)) +
+           Cylinder(0.02f, 0.04f, kLow).Up(0.13f).Paint(kGold) + PlumpHeart(0.07f).Up(0.19f);
+}
+
+}  // namespace
+
+Shape Bow(float width, const Color& color) {
+    const Shape loop = Puffy(outline::Petal(0.42f * width, 0.5f * width), 0.25f * width).TurnZ(-80);
+    const Shape tail = Puffy(outline::Leaf(0.18f * width, 0.45f * width), 0.08f * width, 1).TurnZ(-150);
+    return (loop + tail).MirrorX().Paint(color) +
+           Sphere(0.11f * width, kLow).Move(0, 0, -0.04f * width).Paint(Darker(color, 0.2f));
+}
+
+Shape Stage(float radius, float height) {
+    constexpr int kSides = 40;
+    const Shape step = Cylinder(radius * 1.16f, height * 0.4f, kSides, 0.03f).Paint(kLilac);
+    const Shape drum = Cylinder(radius, height, kSides, 0.025f).Paint(kCream);
+    const Shape skirt = Valance(radius * 1.02f, height * 0.5f, {kRose, kBerry}, 28).Up(height - 0.02f);
+    const Shape rim = Torus(radius, 0.028f, kSides).Up(height - 0.012f).Paint(kGold);
+    const Shape doily = Flat(outline::Scallop(radius * 0.86f, 18, 0.07f))
+                            .TurnX(90)
+                            .Up(height + 0.001f)
+                            .Paint(Lighter(kBlush, 0.2f));
+    return step + drum + skirt + rim + doily + Bulb(0.03f).Up(height * 0.4f + 0.02f).Ring(24, radius * 1.1f);
+}
+
+Shape Mirror(float width, float height) {
+    const Outline arch = outline::Arch(width, height, 16);
+    const Shape glass = Flat(arch).Gradient(Glowing(Lighter(kLilac, 0.55f)), Glowing(Lighter(kSky, 0.15f)));
+    const Shape gleam = Flat(outline::Rectangle(0.07f, 0.5f, 0.03f)) +
+                        Flat(outline::Rectangle(0.03f, 0.3f, 0.012f)).Move(0.1f, 0, 0);
+    const Shape gleams =
+        gleam.TurnZ(-35)
+            .Paint(Glowing(Lighter(kSky, 0.75f)))
+            .At({{-0.27f * width, 0.72f * height, -0.005f}, {0.3f * width, 0.25f * height, -0.005f}});
+    const float spring = height - width / 2;
+    Shape bulbs =
+        Bulb(0.04f).Move(width / 2 + 0.05f, spring / 2, -0.08f).Row(3, {0, spring / 3, 0}).MirrorX();
+    bulbs += Bulb(0.04f).Move(0, spring, -0.08f).At(path::Arc(width / 2 + 0.05f, 0, 180, 10));
+    return glass + gleams + Frame(arch, 0.11f, 0.07f).Paint(kGold) + bulbs +
+           Bow(0.5f, kBerry).Move(0, height + 0.06f, -0.14f);
+}
+
+Shape Curtain(float width, float height, const Color& color) {
+    constexpr float kTieAt = 0.36f;
+    constexpr float kGathered = 0.24f;
+    const auto spread = [&](float v) {
+        return v > kTieAt ? Mix(kGathered, 1.0f, std::sqrt(InverseLerp(kTieAt, 1, v)))
+                          : Mix(0.52f, kGathered, std::pow(v / kTieAt, 2.0f));
+    };
+    const auto fold = [](float u) { return std::sin(u * 5 * kTau); };
+    MeshData cloth = Surface(40, 25, [&](float u, float v) {
+                         return Vector3(width * (1 - (1 - u) * spread(v)), v * height, -0.04f * fold(u));
+                     }).Data();
+    for (std::size_t i = 0; i < cloth.Uvs.size(); ++i)
+        cloth.Colors[i] = Mix(Darker(color, 0.25f), Lighter(color, 0.2f), 0.5f + 0.5f * fold(cloth.Uvs[i].x));
+    const Shape tassel = Rod(kZero, {0, -0.16f, 0}, 0.01f) + Sphere(0.03f, kLow).Up(-0.17f) +
+                         Cone(0.045f, 0.13f, kLow).Up(-0.29f);
+    const Shape tie =
+        Torus(width * kGathered / 2, 0.026f).Scale(1.1f, 1, 0.7f).TurnZ(12) + tassel.Move(0, 0, -0.11f);
+    return Shape(cloth) + tie.Paint(kGold).Move(width * (1 - kGathered / 2), kTieAt * height, 0);
+}
+
+Shape ClothesRail(float width, float height) {
+    const Shape post = Lathe({{0.13f, 0}, {0.11f, 0.03f}, {0.022f, 0.06f}, {0.02f, height}}, kLow) +
+                       Sphere(0.045f, kLow).Up(height + 0.03f);
+    const Shape rail =
+        post.Move(width / 2, 0, 0).MirrorX() + Rod({-width / 2, height, 0}, {width / 2, height, 0}, 0.016f);
+    const std::pair<Color, Color> dresses[] = {
+        {kSky, kSnow}, {kButter, kTangerine}, {kViolet, kBlush}, {kTeal, kSnow}};
+    return rail.Paint(kGold) + Many(4, [&](int i) {
+               return LittleDress(dresses[i].first, dresses[i].second)
+                   .TurnY(-32)
+                   .Move(width * (0.21f * static_cast<float>(i) - 0.315f), height - 0.015f, 0);
+           });
+}
+
+Shape HatBoxes() {
+    return HatBox(0.25f, 0.24f, kMint, kTeal) + HatBox(0.19f, 0.2f, kLilac, kViolet).Move(0.02f, 0.26f, 0) +
+           HatBox(0.13f, 0.15f, kButter, kTangerine).Move(-0.01f, 0.48f, 0) + Bow(0.24f, kBerry).Up(0.7f);
+}
+
+Shape Shelf(float width) {
+    const Shape board = RoundedBox({width, 0.05f, 0.34f}, 0.02f).Move(0, -0.05f, -0.17f).Paint(kSnow);
+    const Shape frill = Flat(outline::Frill(width, 0.07f, 10)).Move(0, -0.04f, -0.33f).Paint(kLilac);
+    const Shape goods = SunHat(kButter, kBerry).Move(-0.3f * width, 0, 0) + Perfume(kSky) +
+                        Perfume(kRose).Scale(0.75f).Move(0.13f, 0, 0) +
+                        SunHat(kLilac, kTeal).Scale(-0.9f, 0.9f, 0.9f).Move(0.35f * width, 0, 0);
+    return board + frill + goods.Move(0, 0, -0.2f);
+}
+
+Shape Pouffe(const Color& color) {
+    const Shape cushion =
+        Lathe({{0.2f, 0.06f}, {0.27f, 0.12f}, {0.28f, 0.22f}, {0.2f, 0.3f}, {0.07f, 0.3f}, {0, 0.27f}}, kHigh)
+            .Wedges({color, Lighter(color)}, 10);
+    return cushion + Knob(0.035f).Up(0.26f) + Knob(0.045f).Ring(4, 0.17f);
+}
+
+Shape Bouquet() {
+    const Shape vase = Lathe({{0.09f, 0}, {0.16f, 0.12f}, {0.14f, 0.26f}, {0.08f, 0.34f}, {0.11f, 0.4f}})
+                           .Stripes({kSky, kSnow}, 5);
+    const Color petals[] = {kRose, kButter, kSnow, kLilac, kCherry};
+    return vase +
+           Foliage({{{0, 0.55f, 0}, 0.17f}, {{-0.13f, 0.48f, 0}, 0.11f}, {{0.13f, 0.48f, 0}, 0.11f}}, kLeaf) +
+           Many(5, [&](int i) {
+               return FlowerHead(0.085f, petals[i])
+                   .Move(0, 0.14f, -0.14f)
+                   .TurnZ(72.0f * static_cast<float>(i))
+                   .Up(0.56f);
+           });
+}
+
+}  // namespace fw::content::boutique
