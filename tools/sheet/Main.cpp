@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/Content.h"
+#include "core/progress/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Strings.h"
 #include "engine/platform/TemporaryFolder.h"
@@ -24,6 +25,8 @@ A SUBJECT is a named sheet, the path of a template, a folder of templates or the
   --pitch A        degrees above level (22)
   --clip NAME      a strip of that clip
   --frames N       cells in a strip (8)
+  --screen WxH     the size of a whole view in pixels (1280x720)
+  --lang en|zh
   --only A,B,...   only the subjects whose names contain one of these
 
 Named sheets:)";
@@ -31,6 +34,9 @@ Named sheets:)";
 struct Request {
     std::string File = "sheet.png";
     SheetOptions Options;
+    int ScreenWidth = 1280;
+    int ScreenHeight = 720;
+    GAME_LANGUAGE Language = GAME_LANGUAGE::ENGLISH;
     std::vector<std::string> Subjects;
 };
 
@@ -51,7 +57,13 @@ bool ReadOption(std::string_view name, std::string_view value, Request& request)
     if (name == "--columns") return ReadCount(value, options.Columns);
     if (name == "--frames") return ReadCount(value, options.Frames);
     if (name == "--pitch") return ReadAngle(value, options.Pitch);
-    if (name == "--out") {
+    if (name == "--screen") {
+        const auto sides = Strings::Split(value, 'x');
+        return sides.size() == 2 && ReadCount(sides[0], request.ScreenWidth) && ReadCount(sides[1], request.ScreenHeight);
+    }
+    if (name == "--lang") {
+        request.Language = value == "zh" ? GAME_LANGUAGE::CHINESE : GAME_LANGUAGE::ENGLISH;
+    } else if (name == "--out") {
         request.File = value;
     } else if (name == "--clip") {
         options.Clip = value;
@@ -94,7 +106,8 @@ void AddSubject(Sheet& sheet, const std::string& subject) {
 
 int Run(const Request& request) {
     const TemporaryFolder data;
-    Engine engine({.DataFolder = data.Path()});
+    Engine engine({.Width = request.ScreenWidth, .Height = request.ScreenHeight, .DataFolder = data.Path()});
+    GameManager::Instance().mGameLanguage = request.Language;
     content::RegisterAll();
     Sheet sheet(engine, request.Options);
     for (const std::string& subject : request.Subjects) AddSubject(sheet, subject);

@@ -14,7 +14,7 @@ namespace fw {
 namespace {
 
 constexpr std::array kBackgrounds{Color::Hex(0xB5DFA0), Color::Hex(0xABD898)};
-constexpr int kFramesToSettle = 60;
+constexpr float kFramesPerSecond = 60;
 
 }  // namespace
 
@@ -88,11 +88,12 @@ void Sheet::AddSprite(const std::string& name) {
     AddPicture(name, sprite->Paint(pixels.x, pixels.y));
 }
 
-void Sheet::AddView(const std::string& name, const std::function<void()>& recipe) {
+void Sheet::AddView(const std::string& name, const std::function<void()>& recipe, float seconds) {
     if (!Wants(name)) return;
     Scenes::Register("SheetView", recipe);
     Scenes::Load("SheetView");
-    for (int frame = 1; frame <= kFramesToSettle; ++frame) mEngine.Step(frame == kFramesToSettle);
+    const int frames = static_cast<int>(seconds * kFramesPerSecond);
+    for (int frame = 1; frame <= frames; ++frame) mEngine.Step(frame == frames);
     const Graphics::FrameCounts counts = Graphics::LastFrameCounts();
     AddPicture(fmt::format("{}  {} triangles  {} draws", name, counts.Triangles, counts.Draws),
                Graphics::ReadFrame());

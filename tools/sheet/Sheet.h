@@ -43,8 +43,8 @@ public:
     void AddShape(const std::string& name, const kit::Shape& shape);
     /// A sprite of the default atlas.
     void AddSprite(const std::string& name);
-    /// Runs a scene's recipe and draws what its cameras see a second later, at the screen's size.
-    void AddView(const std::string& name, const std::function<void()>& recipe);
+    /// Runs a scene's recipe and draws what its cameras see that much later, at the screen's size.
+    void AddView(const std::string& name, const std::function<void()>& recipe, float seconds = 1);
     /// Cells grow to hold the largest picture.
     void AddPicture(const std::string& name, Image picture);
 

@@ -23,6 +23,9 @@ Button* AddPillButton(SceneNode* parent, std::string name, const std::string& pi
 /// With corners: a cell of a list or a keypad.
 Button* AddTileButton(SceneNode* parent, std::string name, const std::string& pictogram, const Color& color,
                       const Vector2& at = {}, const Vector2& size = Vector2(kButtonSize));
+/// Adds a sprite that is a round button and its pictogram in one, for buttons whose picture the rules swap.
+void RegisterCandy(const std::string& sprite, const std::string& pictogram, const Color& color,
+                   float diameter = kButtonSize);
 /// Makes a button of any widget.
 Button* MakeButton(Widget* face);
 

@@ -4,12 +4,6 @@
 #include "engine/ui/UiRoot.h"
 
 namespace fw::kit {
-namespace {
-
-/// Covers the widest screen from any of its corners.
-constexpr Vector2 kVeilSize{6000, 3000};
-
-}  // namespace
 
 UiScreen AddUiRoot() {
     SceneNode* root = UiRoot::Create()->Node();
@@ -62,7 +56,7 @@ Sprite* AddIcon(SceneNode* parent, const std::string& sprite, const Vector2& at,
 }
 
 Sprite* AddVeil(SceneNode* parent, std::string name, const Color& color) {
-    Sprite* veil = AddPicture(parent, std::move(name), "White", {}, kVeilSize);
+    Sprite* veil = AddPicture(parent, std::move(name), "White", {}, kBeyondScreen);
     veil->SetTint(color);
     return veil;
 }

@@ -8,6 +8,8 @@ namespace fw::kit {
 
 /// The narrowest screen, 4:3. What is centred must fit this width.
 inline constexpr float kSafeWidth = 960;
+/// Covers the widest screen from any of its corners.
+inline constexpr Vector2 kBeyondScreen{6000, 3000};
 /// From the screen's edges to the middle of a round button in a corner.
 inline constexpr float kCornerInset = 66;
 
