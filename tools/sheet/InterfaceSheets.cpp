@@ -58,10 +58,13 @@ const NamedSheet kInterface("interface", [](Sheet& sheet) {
     game.SetGemCount(1250);
     game.SetPlayerExp(kPony, 75);
     const auto show = [&](const std::string& name, float seconds, const Action& open) {
-        sheet.AddView(name, [&] {
-            BuildPage();
-            ToolUtils::AddDelayAction(nullptr, 0.5f, open);
-        }, 0.5f + seconds);
+        sheet.AddView(
+            name,
+            [&] {
+                BuildPage();
+                ToolUtils::AddDelayAction(nullptr, 0.5f, open);
+            },
+            0.5f + seconds);
     };
     show("flight", 0.6f, [&] { game.AddGem(SceneNode::Find("Stand"), 30); });
     show("dialog", 2, [&] { game.ShowDialog(1096, 5); });

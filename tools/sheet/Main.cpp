@@ -59,7 +59,8 @@ bool ReadOption(std::string_view name, std::string_view value, Request& request)
     if (name == "--pitch") return ReadAngle(value, options.Pitch);
     if (name == "--screen") {
         const auto sides = Strings::Split(value, 'x');
-        return sides.size() == 2 && ReadCount(sides[0], request.ScreenWidth) && ReadCount(sides[1], request.ScreenHeight);
+        return sides.size() == 2 && ReadCount(sides[0], request.ScreenWidth) &&
+               ReadCount(sides[1], request.ScreenHeight);
     }
     if (name == "--lang") {
         request.Language = value == "zh" ? GAME_LANGUAGE::CHINESE : GAME_LANGUAGE::ENGLISH;

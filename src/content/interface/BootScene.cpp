@@ -35,7 +35,7 @@ TextureWidget* AddLogo(SceneNode* parent, std::string name) {
 void AddRipples(SceneNode* parent) {
     // x, depth below the waterline, and length.
     for (const Vector3& ripple : {Vector3(-300, 34, 150), Vector3(130, 52, 210), Vector3(-90, 92, 120),
-                                 Vector3(330, 112, 130), Vector3(-330, 140, 100), Vector3(60, 170, 160)}) {
+                                  Vector3(330, 112, 130), Vector3(-330, 140, 100), Vector3(60, 170, 160)}) {
         Sprite* line = AddPicture(parent, "Ripple", "Glow", {ripple.x, kWaterline - ripple.y}, {ripple.z, 9});
         line->SetAlpha(0.8f);
         Pulse(line->Node(), 0.3f, 2.4f, ripple.y / 50);
@@ -54,7 +54,8 @@ void BuildBoot() {
     SceneNode* mirror = AddGroup(root, "Mirror", {0, kWaterline});
     mirror->SetLocalScale(Vector3(1, 0.72f, 1) / pixelsPerUnit);
     AddLogo(mirror, "game_")->SetAlpha(0.42f);
-    AddPicture(root, "Depths", "BootDepths", {0, -360}, {kBeyondScreen.x, 360 + kWaterline})->SetPivot(Side::Bottom);
+    AddPicture(root, "Depths", "BootDepths", {0, -360}, {kBeyondScreen.x, 360 + kWaterline})
+        ->SetPivot(Side::Bottom);
     AddRipples(root);
     SceneNode* stand = AddGroup(root, "Logo", {0, kWaterline});
     stand->SetLocalScale(Vector3(1 / pixelsPerUnit));
@@ -62,7 +63,8 @@ void BuildBoot() {
     AddTwinkles(root, {0, 130}, {940, 400}, 14, kSnow);
 
     for (const float side : {-1.0f, 1.0f}) {
-        SceneNode* corner = AddAnchor(root, "Bank", side < 0 ? Side::BottomLeft : Side::BottomRight, {side * 14, -14});
+        SceneNode* corner =
+            AddAnchor(root, "Bank", side < 0 ? Side::BottomLeft : Side::BottomRight, {side * 14, -14});
         corner->SetLocalScale({-side, 1, 1});
         Sprite* ferns = AddPicture(corner, "Ferns", "BootFerns");
         ferns->SetPivot(Side::BottomLeft);

@@ -22,10 +22,13 @@ Shape Bower() {
                        Cylinder(0.85f, kDaisHeight, 32, 0.03f).Paint(kCream);
     const Path arch = path::Arc(1.3f, -25, 205, 22);
     const Shape blossoms = Many(static_cast<int>(arch.size()), [&](int i) {
-        const Shape flower = Puffy(outline::Petal(0.1f, 0.13f, 7), 0.04f, 1).Rosette(5).Paint(kRainbow[i % 6]) +
-                             Sphere(0.04f, kTiny).Paint(kCream);
+        const Shape flower =
+            Puffy(outline::Petal(0.1f, 0.13f, 7), 0.04f, 1).Rosette(5).Paint(kRainbow[i % 6]) +
+            Sphere(0.04f, kTiny).Paint(kCream);
         const Shape leaves = Puffy(outline::Leaf(0.12f, 0.24f, 6), 0.03f, 1).Rosette(3).Paint(kLeaf);
-        return (flower.Move(0, 0, -0.09f) + leaves.Move(0, 0, -0.04f)).TurnZ(47.0f * static_cast<float>(i)).Move(arch[i]);
+        return (flower.Move(0, 0, -0.09f) + leaves.Move(0, 0, -0.04f))
+            .TurnZ(47.0f * static_cast<float>(i))
+            .Move(arch[i]);
     });
     return dais + (Tube(arch, 0.05f).Paint(kSnow) + blossoms).Move(0, 0.5f, 0.8f);
 }
@@ -42,7 +45,8 @@ void BuildCapture() {
     planting.KeepClear({0, 0}, 1.4f);
     planting.Add(BlossomTree(kBlush, 0, kMedium), {-4.6f, 6});
     planting.Add(BlossomTree(kLilac, 2, kMedium), {4.8f, 7});
-    planting.Scatter({FloweringBush(), Bush(), FloweringBush(kButter, 1)}, 12, kit::Between({-8, 5}, {8, 11}));
+    planting.Scatter({FloweringBush(), Bush(), FloweringBush(kButter, 1)}, 12,
+                     kit::Between({-8, 5}, {8, 11}));
     planting.Scatter({FlowerPatch(0.45f, 4), FlowerPatch(0.5f, 5, 1), GrassTuft(), Mushroom()}, 36,
                      kit::Between({-4, -0.8f}, {4, 4}), 0.6f);
     planting.Build(nullptr);

@@ -49,7 +49,8 @@ void BuildSnapshot(SceneNode& root) {
     AddPillButton(frame, "ButtonShare", "IconShare", TableText(1056), kCornflower, {-185, -280}, pill);
     // There is no mail service to hand the picture to.
     AddRoundButton(frame, "ButtonEmail", "", kViolet)->Node()->SetActive(false);
-    AddRoundButton(frame, "ButtonClose", "IconClose", kCherry, middle + photoSize / 2.0f + Vector2(30, 22), 96);
+    AddRoundButton(frame, "ButtonClose", "IconClose", kCherry, middle + photoSize / 2.0f + Vector2(30, 22),
+                   96);
 }
 
 /// The picture keeps to the screen even where a scene moves the template to shift the mark.

@@ -32,7 +32,8 @@ void BuildList(SceneNode& root) {
     AddProgress(content);
 
     const Vector2 middle(0, -102);
-    Sprite* shelf = AddPicture(content, "Shelf", WellSkin(window + Vector2(8, 14), Lighter(kLilac, 0.4f)), middle);
+    Sprite* shelf =
+        AddPicture(content, "Shelf", WellSkin(window + Vector2(8, 14), Lighter(kLilac, 0.4f)), middle);
     shelf->AddFollowingCollider();
     SceneNode* list = AddLayer(content, "GiftBox", kPopupDepth + 1);
     list->SetLocalPosition({0, middle.y - kRowY, 0});

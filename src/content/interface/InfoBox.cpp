@@ -71,7 +71,8 @@ void BuildInfoBox(SceneNode& root) {
     const Vector2 small(124, 38);
     Sprite* hollow = AddFigure(box, "NumBlood", "IconHeart", {188, -32}, small);
     hollow->SetTint(kShade);
-    AddPicture(hollow->Node(), "IconBlood", "IconHeart", {}, hollow->Size())->Fill = FillDirection::BottomToTop;
+    AddPicture(hollow->Node(), "IconBlood", "IconHeart", {}, hollow->Size())->Fill =
+        FillDirection::BottomToTop;
     AddFigure(box, "DistanceNum", "IconTrophy", {188, -79}, small);
     AddPressable(box, "Btn_Board", "IconTrophy", kViolet, {188, -132});
 }
@@ -107,8 +108,10 @@ void BuildFlight(SceneNode& root, const std::string& pictogram, const Color& col
 void RegisterInfoBox() {
     const std::string folder = "UI/Game/NodeTemplates/Main/";
     Resources::RegisterTemplate(folder + "PlayerInfoBox", BuildInfoBox);
-    Resources::RegisterTemplate(folder + "GetGem", [](SceneNode& root) { BuildFlight(root, "IconGem", kRose); });
-    Resources::RegisterTemplate(folder + "GetExp", [](SceneNode& root) { BuildFlight(root, "IconStar", kGold); });
+    Resources::RegisterTemplate(folder + "GetGem",
+                                [](SceneNode& root) { BuildFlight(root, "IconGem", kRose); });
+    Resources::RegisterTemplate(folder + "GetExp",
+                                [](SceneNode& root) { BuildFlight(root, "IconStar", kGold); });
 }
 
 }  // namespace fw::content

@@ -23,11 +23,13 @@ void BuildInfoDialog(SceneNode& root) {
     for (int i = 0; i < 3; ++i) {
         const Vector2 at(static_cast<float>(i - 1) * 190, -62);
         AddPicture(content, "Well", WellSkin({160, 170}, Lighter(colors[i], 0.2f)), at);
-        Bob(AddIcon(content, pastimes[i].first, at + Vector2(0, 22), 104)->Node(), 3, 2, static_cast<float>(i) / 3);
+        Bob(AddIcon(content, pastimes[i].first, at + Vector2(0, 22), 104)->Node(), 3, 2,
+            static_cast<float>(i) / 3);
         AddText(content, "Pastime", pastimes[i].second, at - Vector2(0, 54), {146, 40}, 29);
     }
     AddText(content, "Motto",
-            Words("Play with your ponies, collect gems\nand watch them grow!", "和小马一起玩耍，收集宝石，\n陪它们一起长大！"),
+            Words("Play with your ponies, collect gems\nand watch them grow!",
+                  "和小马一起玩耍，收集宝石，\n陪它们一起长大！"),
             {0, -200}, {520, 76}, 28);
 
     AddRoundButton(content, "ButtonFacebook", "IconLike", kCornflower, {-312, -210}, 64);
@@ -75,7 +77,8 @@ void BuildFreeGems(SceneNode& root) {
     SceneNode* content = AddPopupFrame(root, size, TableText(1059));
     AddGemHeap(content, {0, 82});
     AddText(content, "Offer", TableText(1060), {0, -48}, {580, 70}, 36);
-    AddPillButton(content, "ButtonGetFree", "IconVideo", TableText(1064), kGold, {0, -156}, {280, kButtonSize});
+    AddPillButton(content, "ButtonGetFree", "IconVideo", TableText(1064), kGold, {0, -156},
+                  {280, kButtonSize});
     AddCloseButton(content, "ButtonClose", size);
 }
 
@@ -98,7 +101,8 @@ void BuildEvaluation(SceneNode& root) {
             const bool isWon = place + 2 <= 4 - rank;
             const auto side = static_cast<float>(place);
             SceneNode* star = AddIcon(stars, isWon ? "IconStar" : "IconStarEmpty",
-                                      {side * 156, place == 0 ? 20 : -8}, place == 0 ? 176 : 136)->Node();
+                                      {side * 156, place == 0 ? 20 : -8}, place == 0 ? 176 : 136)
+                                  ->Node();
             star->SetLocalEuler({0, 0, side * -16});
             if (isWon) Pulse(star, 0.04f, 1.2f, side / 4);
         }
@@ -131,7 +135,8 @@ void RegisterPopups() {
     RegisterTemplate(folder + "UICheck", BuildKeypad);
     RegisterTemplate(folder + "UIGetFreeVideo", BuildFreeGems);
     RegisterTemplate(folder + "EvaluatePopup", BuildEvaluation);
-    RegisterTemplate(folder + "UIPause", [](SceneNode& root) { BuildPauseMenu(root, Words("Paused", "暂停"), kRose); });
+    RegisterTemplate(folder + "UIPause",
+                     [](SceneNode& root) { BuildPauseMenu(root, Words("Paused", "暂停"), kRose); });
     RegisterTemplate(folder + "UIGame", [](SceneNode& root) { BuildPauseMenu(root, TableText(1030), kSky); });
 }
 

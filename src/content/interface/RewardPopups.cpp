@@ -58,7 +58,8 @@ void BuildLevelUp(SceneNode& root) {
     prizes->SetLocalPosition({185, 0, 0});
     AddGemPrize(prizes);
     SceneNode* item = AddPrize(prizes, "Gift_dress");
-    for (const char* name : {"IconPos", "IconPos_Building"}) AddPicture(item, name, "", {0, 20}, Vector2(190));
+    for (const char* name : {"IconPos", "IconPos_Building"})
+        AddPicture(item, name, "", {0, 20}, Vector2(190));
 
     ParticleSettings stars = Drifting(Motif::Star, {1000, 560, 0}, 9, 40, kCandyColors);
     AddEffect(*AddNode(content, "Star_04", {0, 40, 300}),

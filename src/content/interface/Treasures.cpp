@@ -24,7 +24,8 @@ Shape Ribbons(const Vector3& size) {
 Shape GiftBody() {
     const Shape star = Puffy(outline::Rounded(outline::Star(0.042f), 0.008f), 0.02f, 1).Paint(kButter);
     const Shape dot = Ellipsoid({0.022f, 0.022f, 0.008f}, kLow).Paint(kSnow);
-    const Shape pattern = star.At({{-0.135f, 0.2f, 0}, {0.135f, 0.1f, 0}}) + dot.At({{-0.135f, 0.08f, 0}, {0.135f, 0.22f, 0}});
+    const Shape pattern =
+        star.At({{-0.135f, 0.2f, 0}, {0.135f, 0.1f, 0}}) + dot.At({{-0.135f, 0.08f, 0}, {0.135f, 0.22f, 0}});
     const Shape inside = Box({0.4f, 0.012f, 0.4f}).Up(kGiftSize.y + 0.002f).Paint(kButter);
     return RoundedBox(kGiftSize, 0.03f, 2).Gradient(kCornflower, kSky) + Ribbons(kGiftSize) +
            pattern.Ring(4, kGiftSize.z / 2) + inside;
@@ -32,8 +33,10 @@ Shape GiftBody() {
 
 Shape GiftLid() {
     const Vector3 size(0.53f, 0.11f, 0.53f);
-    const Shape loop = Loop(path::Of(outline::Petal(0.15f, 0.22f, 14)), 0.026f, 8).Scale(1, 1, 2.2f).TurnZ(-58);
-    const Shape tail = Tube(path::Smooth({{0, 0, 0}, {0.07f, 0.01f, -0.1f}, {0.16f, -0.005f, -0.19f}}), {0.02f, 0.03f, 0.012f});
+    const Shape loop =
+        Loop(path::Of(outline::Petal(0.15f, 0.22f, 14)), 0.026f, 8).Scale(1, 1, 2.2f).TurnZ(-58);
+    const Shape tail = Tube(path::Smooth({{0, 0, 0}, {0.07f, 0.01f, -0.1f}, {0.16f, -0.005f, -0.19f}}),
+                            {0.02f, 0.03f, 0.012f});
     const Shape bow = (loop + tail).MirrorX().Gradient(kBerry, kRose) + Sphere(0.055f).Up(0.02f).Paint(kGold);
     return RoundedBox(size, 0.035f, 2).Paint(Lighter(kSky, 0.25f)) + Ribbons(size) + bow.Up(size.y + 0.02f);
 }
@@ -49,17 +52,25 @@ Shape ChestBody() {
     const Shape planks = RoundedBox(kChestSize, 0.025f, 2).Stripes({kViolet, Lighter(kViolet, 0.18f)}, 4);
     const Shape rail = RoundedBox({width + 0.03f, 0.05f, depth + 0.03f}, 0.018f, 2);
     const Shape strap = RoundedBox({0.07f, height, depth + 0.02f}, 0.012f).Move(0.2f, 0, 0).MirrorX();
-    const Shape rivets = Sphere(0.014f, kLow).At({{0.2f, 0.1f, 0}, {0.2f, 0.18f, 0}}).MirrorX().Move(0, 0, -depth / 2 - 0.01f);
+    const Shape rivets =
+        Sphere(0.014f, kLow).At({{0.2f, 0.1f, 0}, {0.2f, 0.18f, 0}}).MirrorX().Move(0, 0, -depth / 2 - 0.01f);
 
     RandomStream chance(3);
     const Color colors[] = {kBerry, kRose, kSky, kBerry, kMint, kRose, kGold};
     const Shape gems = Many(15, [&](int i) {
-        const Vector3 at(static_cast<float>(i % 5 - 2) * 0.105f, height + 0.04f, static_cast<float>(i / 5 - 1) * 0.1f);
+        const Vector3 at(static_cast<float>(i % 5 - 2) * 0.105f, height + 0.04f,
+                         static_cast<float>(i / 5 - 1) * 0.1f);
         const float tilt = chance.Range(-40.0f, 40.0f);
-        return Gem(colors[i % 7]).Scale(0.125f).TurnX(-25).TurnZ(tilt).Move(at).Up(0.05f - std::abs(at.x) * 0.2f + at.z * 0.1f);
+        return Gem(colors[i % 7])
+            .Scale(0.125f)
+            .TurnX(-25)
+            .TurnZ(tilt)
+            .Move(at)
+            .Up(0.05f - std::abs(at.x) * 0.2f + at.z * 0.1f);
     });
     const Shape inside = Box({width - 0.05f, 0.004f, depth - 0.05f}).Up(height + 0.01f).Paint(kPlum);
-    return planks + (rail + rail.Up(height - 0.04f) + strap).Paint(kGold) + rivets.Paint(kCream) + inside + gems;
+    return planks + (rail + rail.Up(height - 0.04f) + strap).Paint(kGold) + rivets.Paint(kCream) + inside +
+           gems;
 }
 
 /// Its hinge is the x axis.
@@ -74,13 +85,15 @@ Shape ChestLid() {
     const Shape clasp = Puffy(outline::Heart(0.19f), 0.06f, 3).Paint(kGold) +
                         Puffy(outline::Heart(0.125f), 0.06f, 3).Move(0, 0, -0.018f).Paint(kBerry);
     return (vault(radius, kChestSize.x).Gradient(kViolet, kLilac) + trim.Paint(kGold) + lining +
-            clasp.Move(0, 0.01f, -radius - 0.03f)).Move(0, 0, -radius);
+            clasp.Move(0, 0.01f, -radius - 0.03f))
+        .Move(0, 0, -radius);
 }
 
 /// Gives the lid.
 SceneNode* AddChest(SceneNode& parent) {
     SceneNode* model = AddModel(&parent, "Model", "GemChest", ChestBody);
-    return Place(AddModel(model, "Lid", "GemChestLid", ChestLid), {0, kChestSize.y + 0.012f, kChestSize.z / 2});
+    return Place(AddModel(model, "Lid", "GemChestLid", ChestLid),
+                 {0, kChestSize.y + 0.012f, kChestSize.z / 2});
 }
 
 /// The interface camera looks straight on, so the box is tipped to show its top.
@@ -97,8 +110,11 @@ Ref<AnimationClip> Idling() {
                                        {0.6f, kOne},
                                        {0.68f, {1.06f, 0.92f, 1.06f}},
                                        {0.9f, kOne, Ease::OutBack}})
-        .Position("Model", Keys<Vector3>{{0.18f, kZero}, {0.4f, kUp * 0.09f, Ease::OutQuad}, {0.62f, kZero, Ease::InQuad}})
-        .Euler("Model", Keys<Vector3>{{0.2f, kZero}, {0.32f, {0, 0, 6}}, {0.48f, {0, 0, -6}}, {0.62f, kZero}});
+        .Position(
+            "Model",
+            Keys<Vector3>{{0.18f, kZero}, {0.4f, kUp * 0.09f, Ease::OutQuad}, {0.62f, kZero, Ease::InQuad}})
+        .Euler("Model",
+               Keys<Vector3>{{0.2f, kZero}, {0.32f, {0, 0, 6}}, {0.48f, {0, 0, -6}}, {0.62f, kZero}});
     return clip;
 }
 
@@ -125,7 +141,8 @@ void AddClips(SceneNode& box, Ref<AnimationClip> opening) {
 void BuildGiftBox(SceneNode& box) {
     constexpr float kPop = 0.5f;
     const Vector3 shut(0, kGiftSize.y - 0.06f, 0);
-    Place(AddModel(AddModel(AddStand(box), "Model", "GiftBox", GiftBody), "Lid", "GiftBoxLid", GiftLid), shut);
+    Place(AddModel(AddModel(AddStand(box), "Model", "GiftBox", GiftBody), "Lid", "GiftBoxLid", GiftLid),
+          shut);
 
     const Ref<AnimationClip> opening = Opening(kPop);
     opening->Position("Lid", Keys<Vector3>{{kPop, shut}, {1.2f, {0.9f, 1.1f, 0.3f}, Ease::OutCubic}})

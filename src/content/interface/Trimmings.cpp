@@ -28,8 +28,9 @@ void AddDriftingClouds(SceneNode* parent) {
     constexpr float kOutOfSight = 1100;
     // x, y and width.
     for (const Vector3& cloud : {Vector3(-740, 150, 170), Vector3(-470, 270, 210), Vector3(-130, 315, 120),
-                                Vector3(400, 280, 160), Vector3(590, 160, 220), Vector3(860, 290, 150)}) {
-        Drift(AddIcon(parent, "Cloud", Vector2(cloud), cloud.z)->Node(), -cloud.z / 9, -kOutOfSight, kOutOfSight);
+                                 Vector3(400, 280, 160), Vector3(590, 160, 220), Vector3(860, 290, 150)}) {
+        Drift(AddIcon(parent, "Cloud", Vector2(cloud), cloud.z)->Node(), -cloud.z / 9, -kOutOfSight,
+              kOutOfSight);
     }
 }
 

@@ -29,17 +29,21 @@ void Stamp(Image& image, const Image& top, int left, int bottom) {
     for (int y = 0; y < top.Height(); ++y) {
         for (int x = 0; x < top.Width(); ++x) {
             const Color ink = top.Pixel(x, y);
-            image.SetPixel(left + x, bottom + y, Mix(image.Pixel(left + x, bottom + y), ink.WithAlpha(1), ink.a));
+            image.SetPixel(left + x, bottom + y,
+                           Mix(image.Pixel(left + x, bottom + y), ink.WithAlpha(1), ink.a));
         }
     }
 }
 
 }  // namespace
 
-void RegisterCandy(const std::string& sprite, const std::string& pictogram, const Color& color, float diameter) {
+void RegisterCandy(const std::string& sprite, const std::string& pictogram, const Color& color,
+                   float diameter) {
     Atlas::Default()->Add(sprite, Vector2(diameter), [=](int width, int height) {
         Image image = Atlas::Default()->Find(CandySkin(Vector2(diameter), color))->Paint(width, height);
-        const auto share = [height](float part) { return static_cast<int>(static_cast<float>(height) * part); };
+        const auto share = [height](float part) {
+            return static_cast<int>(static_cast<float>(height) * part);
+        };
         if (const AtlasSprite* picture = Atlas::Default()->Find(pictogram)) {
             const Image icon = picture->Paint(share(kIconShare), share(kIconShare));
             Stamp(image, icon, (width - icon.Width()) / 2, (height - icon.Height()) / 2 + share(kFaceRise));
