@@ -78,6 +78,12 @@ SceneNode* Planting::Build(SceneNode* parent, std::string name) const {
     return root;
 }
 
+Shape Planting::Merged() const {
+    Shape all;
+    for (const auto& [place, plot] : mPlots) all += plot;
+    return all;
+}
+
 Planting::Area Within(const Vector2& center, float innerRadius, float outerRadius) {
     return [=](RandomStream& chance) {
         const float angle = chance.Range(0.0f, kTau);

@@ -37,6 +37,9 @@ public:
 
     /// A node with a child for each plot, drawn with kBreeze, and one for the shadows.
     SceneNode* Build(SceneNode* parent, std::string name = "Planting") const;
+    /// The same as two shapes, for what is built once and shown many times.
+    Shape Merged() const;
+    const Shape& Shadows() const { return mShadows; }
 
 private:
     bool IsFree(const Vector2& spot, float radius) const;
