@@ -1,5 +1,6 @@
 # A publisher's links and ad ids, for example: cmake --preset default -DFERNWHISTLE_MORE_URL=https://...
 set(FERNWHISTLE_MORE_URL "" CACHE STRING "The page that the \"More\" buttons open")
+set(FERNWHISTLE_PARENTS_URL "" CACHE STRING "The page with information for parents")
 set(FERNWHISTLE_SOCIAL_URL "" CACHE STRING "The game's page on a social network")
 set(FERNWHISTLE_AD_APP_ID "" CACHE STRING "The game's id at the ad network")
 set(FERNWHISTLE_AD_BANNER_ID "" CACHE STRING "The ad unit for banners")

@@ -5,6 +5,7 @@
 namespace fw::GameConst {
 
 const char* const STORE_APP_MORE_URL = FERNWHISTLE_MORE_URL;
+const char* const FOR_PARENTS_URL = FERNWHISTLE_PARENTS_URL;
 const char* const FACEBOOK_URL = FERNWHISTLE_SOCIAL_URL;
 const char* const ADMOB_APP_ID = FERNWHISTLE_AD_APP_ID;
 const char* const ADMOB_BANNER_ID = FERNWHISTLE_AD_BANNER_ID;

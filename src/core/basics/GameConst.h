@@ -16,6 +16,7 @@ inline constexpr const char* ADMOB_REWARD_INTERSTITIAL_ID = "";
 // Empty unless set when building; see cmake/BuildSettings.cmake.
 
 extern const char* const STORE_APP_MORE_URL;
+extern const char* const FOR_PARENTS_URL;
 extern const char* const FACEBOOK_URL;
 extern const char* const ADMOB_APP_ID;
 extern const char* const ADMOB_BANNER_ID;

@@ -102,7 +102,8 @@ protected:
 private:
     void Awake() final;
     void Start() final;
-    void OnDestroy() final;
+    /// Kills all tweens and stops the sound effects before SuperDestroy.
+    void OnDestroy() override;
     void OnIsLoadingCheck();
 
     void AutoInitSnapShotWatermark();

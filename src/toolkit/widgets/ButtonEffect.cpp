@@ -12,15 +12,17 @@ void ButtonEffect::Start() {
 }
 
 void ButtonEffect::OnButtonEffect() {
-    if (NeedAnimation) {
-        auto* clips = Node()->Get<ClipPlayer>();
-        if (!clips) {
-            clips = Node()->Add<ClipPlayer>();
-            clips->AddClipByPath("Button(Clone)", "UI/Base/Animation/Button");
-        }
-        clips->Play();
-    }
+    if (NeedAnimation) Wobble(*Node());
     if (NeedSoundEffect) Common::PlaySoundEffect("Common:button");
+}
+
+void ButtonEffect::Wobble(SceneNode& node) {
+    auto* clips = node.Get<ClipPlayer>();
+    if (!clips) {
+        clips = node.Add<ClipPlayer>();
+        clips->AddClipByPath("Button(Clone)", "UI/Base/Animation/Button");
+    }
+    clips->Play();
 }
 
 }  // namespace fw

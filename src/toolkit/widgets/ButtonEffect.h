@@ -9,6 +9,8 @@ namespace fw {
 class ButtonEffect : public Component {
 public:
     void OnButtonEffect();
+    /// The click animation alone, on any node.
+    static void Wobble(SceneNode& node);
 
     bool NeedSoundEffect = true;
     bool NeedAnimation = true;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/basics/Callbacks.h"
+#include "engine/scene/Event.h"
+
+namespace fw {
+
+class PBase;
+class Player;
+
+/// Pays `pony` what the last game left with GameManager: the gems fly into the info box, then the
+/// experience, and a new level opens its popup. Touches are off during the two flights. A pony at the top
+/// level gets only the gems, and the experience stays recorded.
+///
+/// `onItemGift` is told of a level's gift that is a building (true) or a dress (false). `onFinished` comes
+/// last, when any gift has been handed over. Neither is called once `scene` has ended.
+void ExcuteRewards(PBase& scene, Player& pony, ED_Void_B onItemGift = {}, Action onFinished = {});
+
+}  // namespace fw
