@@ -4,7 +4,7 @@
 //! blend multiply
 //! depth decal
 //! cull off
-//! default _ShadowColor 0.72 0.74 0.93
+//! default _ShadowColor 0.78 0.73 0.93
 #include "Common.glsl"
 #include "Light.glsl"
 
