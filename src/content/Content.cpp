@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/audio/Audio.h"
+#include "content/buildings/Buildings.h"
 #include "content/dress_up/DressUp.h"
 #include "content/effects/Curtain.h"
 #include "content/effects/ToolkitAssets.h"
@@ -10,6 +11,7 @@ namespace fw::content {
 
 void RegisterAll() {
     RegisterAudio();
+    RegisterBuildings();
     RegisterInterface();
     RegisterToolkitAssets();
     RegisterDressUp();

@@ -33,7 +33,11 @@ Ref<Asset> Take() {
 
 Ref<Asset> Put() {
     return Bounce(0.65f, {{0, kLift}, {0.16f, 0, Ease::InQuad}},
-                  {{0, 1}, {0.15f, 1.06f}, {0.24f, 0.84f, Ease::OutQuad}, {0.38f, 1.06f, Ease::InOutSine}, {0.54f, 1, Ease::InOutSine}});
+                  {{0, 1},
+                   {0.15f, 1.06f},
+                   {0.24f, 0.84f, Ease::OutQuad},
+                   {0.38f, 1.06f, Ease::InOutSine},
+                   {0.54f, 1, Ease::InOutSine}});
 }
 
 Ref<Asset> Special() {
@@ -51,7 +55,8 @@ Ref<Asset> Special() {
 
 void AddBuildingClips(SceneNode& model) {
     ClipPlayer* player = model.Add<ClipPlayer>();
-    for (const auto& [name, make] : {std::pair{"Idle", &Idle}, {"Take", &Take}, {"Put", &Put}, {"Special", &Special}}) {
+    for (const auto& [name, make] :
+         {std::pair{"Idle", &Idle}, {"Take", &Take}, {"Put", &Put}, {"Special", &Special}}) {
         player->AddClip(name, Resources::Shared<AnimationClip>(std::string("BuildingClips/") + name, make));
     }
 }

@@ -20,8 +20,8 @@ struct Model : Asset {
 const Designs& AllDesigns() {
     static const Designs all = [] {
         Designs designs;
-        for (const auto group : {Cottages, StorybookHouses, TownBuildings, Fairground, Palaces, Carts, Kiosks, Playthings,
-                                 Benches, GardenPieces, Lamps, Postboxes, WallPieces, Railings}) {
+        for (const auto group : {Cottages, StorybookHouses, TownBuildings, Fairground, Palaces, Carts, Kiosks,
+                                 Playthings, Benches, GardenPieces, Lamps, Postboxes, WallPieces, Railings}) {
             designs.merge(group());
         }
         return designs;
@@ -41,7 +41,8 @@ Ref<Asset> MakeModel(const Design& design) {
     std::vector<SkinWeights>& skin = model->Geometry->Edit().Skin;
     for (std::uint8_t joint = 0; joint < design.Pieces.size(); ++joint) {
         skin.insert(skin.end(), design.Pieces[joint].Data().Positions.size(), {.Joints = {joint}});
-        model->Geometry->BindPoses.push_back(ComposeMatrix(joint == 0 ? kZero : -design.Motions[joint - 1].Pivot));
+        model->Geometry->BindPoses.push_back(
+            ComposeMatrix(joint == 0 ? kZero : -design.Motions[joint - 1].Pivot));
     }
     return model;
 }
@@ -54,7 +55,9 @@ std::vector<Handle<SceneNode>> AddJoints(SceneNode& body, const std::vector<Part
         const float phase = 0.37f * (joints.size() - 1);
         switch (motion.Moves) {
             case PartMotion::Kind::Spin: kit::Spin(joint, motion.Amount, motion.Axis); break;
-            case PartMotion::Kind::Rock: kit::Sway(joint, motion.Amount, kCycleSeconds, phase, motion.Axis); break;
+            case PartMotion::Kind::Rock:
+                kit::Sway(joint, motion.Amount, kCycleSeconds, phase, motion.Axis);
+                break;
             case PartMotion::Kind::Bob: kit::Bob(joint, motion.Amount, kCycleSeconds, phase); break;
         }
         joints.emplace_back(joint);
@@ -65,7 +68,8 @@ std::vector<Handle<SceneNode>> AddJoints(SceneNode& body, const std::vector<Part
 }  // namespace
 
 SceneNode* AddBuildingModel(SceneNode& parent, const std::string& name) {
-    const Ref<Model> model = Resources::Shared<Model>("Buildings/" + name, [&] { return MakeModel(AllDesigns().at(name)()); });
+    const Ref<Model> model =
+        Resources::Shared<Model>("Buildings/" + name, [&] { return MakeModel(AllDesigns().at(name)()); });
     const Ref<Material> look = kit::SharedLook(kit::kBreeze);
     if (model->Motions.empty()) return kit::AddMesh(&parent, "Renderer", model->Geometry, look);
 

@@ -2,7 +2,8 @@
 
 namespace fw::content {
 
-Design& Design::Spinning(const kit::Shape& part, const Vector3& pivot, const Vector3& axis, float speed, int carrier) {
+Design& Design::Spinning(const kit::Shape& part, const Vector3& pivot, const Vector3& axis, float speed,
+                         int carrier) {
     return Moving(part, {PartMotion::Kind::Spin, pivot, axis, speed, carrier});
 }
 

@@ -26,7 +26,8 @@ struct Design {
     Design(kit::Shape body) : Pieces{std::move(body)} {}
 
     // Each part is modelled around the origin and set with that at `pivot`.
-    Design& Spinning(const kit::Shape& part, const Vector3& pivot, const Vector3& axis, float speed, int carrier = 0);
+    Design& Spinning(const kit::Shape& part, const Vector3& pivot, const Vector3& axis, float speed,
+                     int carrier = 0);
     Design& Rocking(const kit::Shape& part, const Vector3& pivot, const Vector3& axis, float degrees);
     Design& Bobbing(const kit::Shape& part, const Vector3& pivot, float height, int carrier = 0);
 

@@ -10,8 +10,10 @@ using namespace kit;
 Shape Plot(float width, float depth, const Color& color) {
     constexpr float kGap = 0.08f;
     const Outline plan = outline::Rectangle(width - kGap, depth - kGap, 0.5f);
-    const Shape top = Loft(plan, {{1, 0}, {0.72f, 1}}).Gradient(color, Darker(color, 0.14f)) + Loft(plan, {{0.72f, 1}, {0, 1}}).Paint(Darker(color, 0.14f));
-    return Loft(plan, {{1, 0}, {1, kPlotHeight}}).Paint(Lighter(color, 0.2f)) + top.Scale(1, 0, 1).LitFrom(kUp).Up(kPlotHeight);
+    const Shape top = Loft(plan, {{1, 0}, {0.72f, 1}}).Gradient(color, Darker(color, 0.14f)) +
+                      Loft(plan, {{0.72f, 1}, {0, 1}}).Paint(Darker(color, 0.14f));
+    return Loft(plan, {{1, 0}, {1, kPlotHeight}}).Paint(Lighter(color, 0.2f)) +
+           top.Scale(1, 0, 1).LitFrom(kUp).Up(kPlotHeight);
 }
 
 Shape Lawn(float width, float depth) {
@@ -20,7 +22,10 @@ Shape Lawn(float width, float depth) {
 
 Shape SteppingStones(const Vector2& from, int count) {
     return Many(count, [&](int i) {
-        return Disc(0.2f, 7).Scale(1.35f, 1, 0.75f).Paint(kCream).Move(from.x + (i % 2) * 0.1f, kPlotHeight + 0.015f, from.y - 0.34f * i);
+        return Disc(0.2f, 7)
+            .Scale(1.35f, 1, 0.75f)
+            .Paint(kCream)
+            .Move(from.x + (i % 2) * 0.1f, kPlotHeight + 0.015f, from.y - 0.34f * i);
     });
 }
 
@@ -29,16 +34,20 @@ Shape Runner(float width, float length, float z, const Color& color) {
 }
 
 Shape Shrub(float radius, const Color& leaves) {
-    return Lathe({{0.8f, 0}, {1, 0.6f}, {0.7f, 1.25f}, {0, 1.5f}}, 6).Scale(radius).Gradient(Mix(leaves, kPine, 0.3f), Mix(leaves, kLime, 0.55f));
+    return Lathe({{0.8f, 0}, {1, 0.6f}, {0.7f, 1.25f}, {0, 1.5f}}, 6)
+        .Scale(radius)
+        .Gradient(Mix(leaves, kPine, 0.3f), Mix(leaves, kLime, 0.55f));
 }
 
 Shape FlowerShrub(float radius, const Color& flowers) {
     const Shape bloom = Floret(radius * 0.42f, flowers).Move(0, 0, -radius * 0.97f);
-    return Shrub(radius) + (bloom.TurnX(22).TurnY(35) + bloom.TurnX(28).TurnY(-50) + bloom.TurnX(72)).Up(radius * 0.55f);
+    return Shrub(radius) +
+           (bloom.TurnX(22).TurnY(35) + bloom.TurnX(28).TurnY(-50) + bloom.TurnX(72)).Up(radius * 0.55f);
 }
 
 Shape Sapling(float height, const Color& leaves) {
-    return Rod(kZero, kUp * (height * 0.5f), height * 0.055f).Paint(kWood) + Foliage({{kUp * (height * 0.7f), height * 0.32f}}, leaves);
+    return Rod(kZero, kUp * (height * 0.5f), height * 0.055f).Paint(kWood) +
+           Foliage({{kUp * (height * 0.7f), height * 0.32f}}, leaves);
 }
 
 Shape Frond(float width, float length, const Color& color) {

@@ -5,7 +5,8 @@ namespace fw::content {
 using namespace kit;
 
 Shape GabledHouse(const Vector3& size, float roofHeight, const Color& wall, const Color& roof) {
-    return Walls(size, wall) + GableRoof({size.x, roofHeight, size.z}, roof, wall).Up(size.y) + PlainWindows(size);
+    return Walls(size, wall) + GableRoof({size.x, roofHeight, size.z}, roof, wall).Up(size.y) +
+           PlainWindows(size);
 }
 
 Shape HippedHouse(const Vector3& size, float roofHeight, const Color& wall, const Color& roof) {
@@ -17,7 +18,10 @@ Shape PlainWindows(const Vector3& size) {
     const auto rowFor = [&](float length) {
         const int count = std::max(static_cast<int>(length / 1.05f), 1);
         const int storeys = std::max(static_cast<int>(size.y / kStorey), 1);
-        return Slit(0.38f, 0.56f).Row(count, kRight * (length / (count + 0.2f))).Row(storeys, kUp * kStorey).Up(size.y / 2 - 0.22f);
+        return Slit(0.38f, 0.56f)
+            .Row(count, kRight * (length / (count + 0.2f)))
+            .Row(storeys, kUp * kStorey)
+            .Up(size.y / 2 - 0.22f);
     };
     return OnSides(rowFor(size.z), size.x) + OnBack(rowFor(size.x), size.z);
 }
@@ -34,7 +38,8 @@ Shape Porthole(float radius, const Color& frame) {
 }
 
 Shape Smoke() {
-    const Shape puffs = Many(3, [](int i) { return Sphere(0.09f + 0.045f * i, 6).Move(0.06f * i * i, 0.12f + 0.25f * i, 0); });
+    const Shape puffs = Many(
+        3, [](int i) { return Sphere(0.09f + 0.045f * i, 6).Move(0.06f * i * i, 0.12f + 0.25f * i, 0); });
     return Swaying(puffs.Paint(kWhite.WithAlpha(0.4f)), 0.12f);
 }
 
