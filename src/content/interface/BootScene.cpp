@@ -47,6 +47,7 @@ void BuildBoot() {
     AddSkyBackdrop(root, "Sky");
     AddRays(root, {0, 60}, 1000, kWhite.WithAlpha(0.55f));
     AddDriftingClouds(root);
+    AddTwinkles(root, {0, 200}, {1200, 290}, 16, kSnow);
     AddPicture(root, "Lake", "BootLake", {0, -360})->SetPivot(Side::Bottom);
 
     // A logo takes one unit for each of its pixels, so it is drawn finely and hung in a shrunken node.
@@ -60,7 +61,6 @@ void BuildBoot() {
     SceneNode* stand = AddGroup(root, "Logo", {0, kWaterline});
     stand->SetLocalScale(Vector3(1 / pixelsPerUnit));
     AddLogo(stand, "game");
-    AddTwinkles(root, {0, 130}, {940, 400}, 14, kSnow);
 
     for (const float side : {-1.0f, 1.0f}) {
         SceneNode* corner =

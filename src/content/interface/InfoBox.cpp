@@ -35,7 +35,7 @@ void AddPonyButton(SceneNode* box, const Vector2& at) {
     AddPonyMedal(root, "PlayerIcon", {0, -1.5f}, 84);
     AddIcon(AddGroup(root, "levelScheduleEdge"), "IconStar", {46, 0}, 28);
 
-    SceneNode* tag = AddPicture(box, "LevelTag", CandySkin({88, 38}, kViolet), at + Vector2(74, -38))->Node();
+    SceneNode* tag = AddPicture(box, "LevelTag", CandySkin({88, 38}, kViolet), at + Vector2(0, -52))->Node();
     AddLabel(tag, "LevelNum", "", {0, 1}, {70, 28}, 21)->MaxLines = 1;
 }
 
@@ -59,17 +59,17 @@ void BuildInfoBox(SceneNode& root) {
     root.Add<Panel>()->SetDepth(kMenuDepth);
     SceneNode* box = AddGroup(&root, "Box");
     box->Add<BesideGameMenu>();
-    AddPonyButton(box, {-194, -62});
+    AddPonyButton(box, {-194, -60});
 
-    AddFigure(box, "CoinNum", "IconGem", {-10, -46}, {196, 54})->Node()->SetName("CoinIcon");
+    AddFigure(box, "CoinNum", "IconGem", {-14, -56}, {196, 54})->Node()->SetName("CoinIcon");
     auto* gems = box->FindDescendant("CoinNum")->Get<Label>();
     gems->Node()->Add<JumpyNumber>();
     gems->Node()->SetLocalPosition({4, 2, 0});
     gems->SetWidth(104);
-    AddPressable(box, "Btn_GetFree", "IconPlus", kLeaf, {76, -46});
+    AddPressable(box, "Btn_GetFree", "IconPlus", kLeaf, {72, -56});
 
     const Vector2 small(124, 38);
-    Sprite* hollow = AddFigure(box, "NumBlood", "IconHeart", {188, -32}, small);
+    Sprite* hollow = AddFigure(box, "NumBlood", "IconHeart", {188, -35}, small);
     hollow->SetTint(kShade);
     AddPicture(hollow->Node(), "IconBlood", "IconHeart", {}, hollow->Size())->Fill =
         FillDirection::BottomToTop;

@@ -14,14 +14,14 @@ using namespace kit;
 void BuildInfoDialog(SceneNode& root) {
     const Vector2 size(800, 600);
     SceneNode* content = AddPopupFrame(root, size, "", kLilac);
-    AddIcon(content, LogoSprite(), {0, 168}, 560);
+    AddIcon(content, LogoSprite(), {0, 146}, 500);
 
     const std::pair<const char*, std::string> pastimes[] = {{"IconDress", Words("Dress up", "换装")},
                                                             {"IconCastle", Words("Build", "建城堡")},
                                                             {"IconRun", Words("Run", "跑酷")}};
     const Color colors[] = {kBlush, kMint, kSky};
     for (int i = 0; i < 3; ++i) {
-        const Vector2 at(static_cast<float>(i - 1) * 190, -62);
+        const Vector2 at(static_cast<float>(i - 1) * 190, -60);
         AddPicture(content, "Well", WellSkin({160, 170}, Lighter(colors[i], 0.2f)), at);
         Bob(AddIcon(content, pastimes[i].first, at + Vector2(0, 22), 104)->Node(), 3, 2,
             static_cast<float>(i) / 3);

@@ -12,12 +12,15 @@ using namespace kit;
 
 /// The scale to which the level-up grows its box; "Gift_open" is made for it.
 constexpr float kBoxScale = 350;
+/// Leaves room for falling stars between the light and all else.
+constexpr int kBackdropDepth = -2;
 
 /// A burst of light over a cloud to stand on, under a ribbon.
 SceneNode* AddStage(SceneNode& root, std::string title, float cloudWidth) {
     SceneNode* content = AddPopupLayers(root, kRewardDepth);
-    AddPicture(content, "Dusk", "Glow", {}, {1900, 1500})->SetTint(Mix(kViolet, kPlum, 0.35f));
-    AddRays(content, {0, -40}, 1000, Lighter(kButter, 0.3f));
+    AddPicture(content, "Spotlight", "Spotlight", {0, -40}, {2300, 1900})->SetDepth(kBackdropDepth);
+    root.FindChild("mask")->Get<Widget>()->SetDepth(kBackdropDepth);
+    AddRays(content, {0, -40}, 1100, kSnow.WithAlpha(0.6f))->SetDepth(kBackdropDepth);
     AddIcon(content, "StageCloud", {0, -236}, cloudWidth);
     AddRibbon(content, "Title", std::move(title), {0, 270}, 560, kRose);
     AddTouchBoard(content);
@@ -50,7 +53,7 @@ void BuildLevelUp(SceneNode& root) {
     AddLabel(content, "LevelNum", "", {0, 195}, {160, 60}, 48)->MaxLines = 1;
     Place(AddNode(content, "PonyPos"), {-205, -236, 0}, 146, 290);
 
-    SceneNode* box = AddGroup(content, "Box", {185, -226});
+    SceneNode* box = AddGroup(content, "Box", {185, -246});
     BuildGiftBox(*box);
     AddHint(box);
 
@@ -61,20 +64,21 @@ void BuildLevelUp(SceneNode& root) {
     for (const char* name : {"IconPos", "IconPos_Building"})
         AddPicture(item, name, "", {0, 20}, Vector2(190));
 
-    ParticleSettings stars = Drifting(Motif::Star, {1000, 560, 0}, 9, 40, kCandyColors);
-    AddEffect(*AddNode(content, "Star_04", {0, 40, 300}),
-              {stars, FlatBurst(Motif::Confetti, 60, 620, 30, kCandyColors)});
+    ParticleSettings stars = Drifting(Motif::Star, {1200, 600, 0}, 9, 52, kCandyColors);
+    SceneNode* sky = AddNode(content, "Star_04", {0, 40, 300});
+    sky->Add<DepthAmongWidgets>()->Depth = kBackdropDepth + 1;
+    AddEffect(*sky, {stars, FlatBurst(Motif::Confetti, 60, 620, 30, kCandyColors)});
 }
 
 void BuildGemRewards(SceneNode& root) {
-    constexpr float kChestScale = 460;
+    constexpr float kChestScale = 430;
     SceneNode* content = AddStage(root, Words("For you!", "送给你！"), 680);
-    SceneNode* box = Place(AddNode(content, "Box"), {0, -232, 0}, 0, kChestScale);
+    SceneNode* box = Place(AddNode(content, "Box"), {0, -256, 0}, 0, kChestScale);
     BuildGemChest(*box);
     AddHint(box);
     Place(AddNode(content, "EffectRoot"), {0, -90, -200}, 0, kBoxScale);
     SceneNode* prizes = AddLayer(content, "Prizes", kRewardDepth + 1);
-    prizes->SetLocalPosition({0, 30, 0});
+    prizes->SetLocalPosition({0, 40, 0});
     AddGemPrize(prizes);
 }
 

@@ -12,7 +12,7 @@ using namespace kit;
 
 constexpr Vector3 kGiftSize{0.46f, 0.36f, 0.46f};
 constexpr Vector3 kChestSize{0.62f, 0.28f, 0.4f};
-constexpr Vector3 kLidOpen{112, 0, 0};
+constexpr Vector3 kLidOpen{122, 0, 0};
 
 /// Two ribbons that cross over a box of that size.
 Shape Ribbons(const Vector3& size) {
@@ -26,7 +26,13 @@ Shape GiftBody() {
     const Shape dot = Ellipsoid({0.022f, 0.022f, 0.008f}, kLow).Paint(kSnow);
     const Shape pattern =
         star.At({{-0.135f, 0.2f, 0}, {0.135f, 0.1f, 0}}) + dot.At({{-0.135f, 0.08f, 0}, {0.135f, 0.22f, 0}});
-    const Shape inside = Box({0.4f, 0.012f, 0.4f}).Up(kGiftSize.y + 0.002f).Paint(kButter);
+    // Tissue paper that the lid hides.
+    const Shape inside = Puffy(outline::Scallop(0.215f, 9, 0.045f), 0.07f, 3)
+                             .TurnX(90)
+                             .Up(kGiftSize.y + 0.008f)
+                             .Paint([](const Vector3& at) {
+                                 return Mix(kSnow, kRose, glm::length(Vector2(at.x, at.z)) / 0.26f);
+                             });
     return RoundedBox(kGiftSize, 0.03f, 2).Gradient(kCornflower, kSky) + Ribbons(kGiftSize) +
            pattern.Ring(4, kGiftSize.z / 2) + inside;
 }
@@ -44,7 +50,7 @@ Shape GiftLid() {
 Shape Gem(const Color& color) {
     return Lathe({{0, -0.5f}, {0.55f, 0.1f}, {0.32f, 0.38f}, {0, 0.38f}}, 6)
         .Faceted()
-        .PaintFaces([&](const Vector3& at) { return Lighter(color, Clamp01(at.y + 0.2f - at.x * 0.5f)); });
+        .PaintFaces([&](const Vector3& at) { return Lighter(color, at.y > 0.3f ? 0.5f : Clamp01(-at.x)); });
 }
 
 Shape ChestBody() {
@@ -56,19 +62,19 @@ Shape ChestBody() {
         Sphere(0.014f, kLow).At({{0.2f, 0.1f, 0}, {0.2f, 0.18f, 0}}).MirrorX().Move(0, 0, -depth / 2 - 0.01f);
 
     RandomStream chance(3);
-    const Color colors[] = {kBerry, kRose, kSky, kBerry, kMint, kRose, kGold};
+    const Color colors[] = {kBerry, kTeal, kBerry, kCornflower, kCherry, kBerry, kGold};
     const Shape gems = Many(15, [&](int i) {
         const Vector3 at(static_cast<float>(i % 5 - 2) * 0.105f, height + 0.04f,
                          static_cast<float>(i / 5 - 1) * 0.1f);
         const float tilt = chance.Range(-40.0f, 40.0f);
         return Gem(colors[i % 7])
-            .Scale(0.125f)
-            .TurnX(-25)
+            .Scale(0.135f)
+            .TurnX(-8)
             .TurnZ(tilt)
             .Move(at)
             .Up(0.05f - std::abs(at.x) * 0.2f + at.z * 0.1f);
     });
-    const Shape inside = Box({width - 0.05f, 0.004f, depth - 0.05f}).Up(height + 0.01f).Paint(kPlum);
+    const Shape inside = Box({width - 0.05f, 0.004f, depth - 0.05f}).Up(height + 0.01f).Paint(kGold);
     return planks + (rail + rail.Up(height - 0.04f) + strap).Paint(kGold) + rivets.Paint(kCream) + inside +
            gems;
 }
@@ -79,7 +85,7 @@ Shape ChestLid() {
     const auto vault = [](float size, float length) {
         return Cylinder(size, length, 24, 0.015f).Up(-length / 2).TurnZ(90).Above();
     };
-    const Shape lining = Box({kChestSize.x - 0.05f, 0.004f, kChestSize.z - 0.05f}).Up(-0.004f).Paint(kBerry);
+    const Shape lining = Box({kChestSize.x - 0.05f, 0.004f, kChestSize.z - 0.05f}).Up(-0.004f).Paint(kBlush);
     const Shape trim = vault(radius + 0.012f, 0.07f).Move(0.2f, 0, 0).MirrorX() +
                        RoundedBox({kChestSize.x + 0.03f, 0.04f, kChestSize.z + 0.03f}, 0.016f, 2);
     const Shape clasp = Puffy(outline::Heart(0.19f), 0.06f, 3).Paint(kGold) +

@@ -11,6 +11,7 @@ namespace fw {
 namespace {
 
 constexpr float kWhiteSize = 8;
+constexpr float kAnyDensity = 1000;
 
 std::vector<float> NumbersIn(std::string text) {
     std::ranges::replace(text, ',', ' ');
@@ -35,8 +36,9 @@ Ref<AtlasSprite> ReadSvg(std::string text) {
         const auto at = [&](std::size_t index) { return slice[index % slice.size()]; };
         sprite->Border = {at(0), at(1), at(2), at(3)};
     }
-    sprite->Paint = [text = std::move(text)](int width, int height) {
-        return Image::FromSvg(text, width, height).value_or(Image());
+    const glm::ivec2 finest(sprite->Size * root.attribute("data-finest").as_float(kAnyDensity));
+    sprite->Paint = [text = std::move(text), finest](int width, int height) {
+        return Image::FromSvg(text, std::min(width, finest.x), std::min(height, finest.y)).value_or(Image());
     };
     return sprite;
 }

@@ -31,7 +31,8 @@ struct AtlasSprite : Object {
 /// Sprites by name. A picture is made only when it is first drawn, as finely as the window needs.
 ///
 /// An SVG's size in UI units is the width and height (or else the viewBox) of its root, whose attribute
-/// data-slice="ALL", "SIDES ENDS" or "LEFT TOP RIGHT BOTTOM" gives the border.
+/// data-slice="ALL", "SIDES ENDS" or "LEFT TOP RIGHT BOTTOM" gives the border. For a soft picture that is
+/// shown much enlarged, data-finest="N" limits the pixels that are made to N for each of its units.
 class Atlas : public Asset {
 public:
     /// Holds every NAME.svg at any depth below assets/sprites, and "White", a plain square.

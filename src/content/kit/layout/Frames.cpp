@@ -8,6 +8,8 @@ namespace fw::kit {
 namespace {
 
 constexpr float kRibbonHeight = 108;
+/// Strong in blue, or grass would turn grey under it.
+constexpr Color kDusk = Color::Hex(0x3A1FC4, 0.4f);
 
 }  // namespace
 
@@ -71,7 +73,7 @@ Sprite* AddRays(SceneNode* parent, const Vector2& at, float diameter, const Colo
 
 SceneNode* AddPopupLayers(SceneNode& root, int depth) {
     root.GetOrAdd<Panel>()->SetDepth(depth);
-    AddVeil(&root, "mask", Darker(kPlum, 0.6f).WithAlpha(0.4f))->AddFollowingCollider();
+    AddVeil(&root, "mask", kDusk)->AddFollowingCollider();
     return AddGroup(&root, "content");
 }
 
