@@ -5,6 +5,7 @@
 #include "content/dress_up/DressUp.h"
 #include "content/effects/Curtain.h"
 #include "content/effects/ToolkitAssets.h"
+#include "content/hub/Hub.h"
 #include "content/interface/Interface.h"
 
 namespace fw::content {
@@ -13,6 +14,7 @@ void RegisterAll() {
     RegisterAudio();
     RegisterBuildings();
     RegisterInterface();
+    RegisterHub();
     RegisterToolkitAssets();
     RegisterDressUp();
     RegisterCurtain();

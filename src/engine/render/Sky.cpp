@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/SceneNode.h"
 
 namespace fw {
 namespace {
@@ -45,7 +46,7 @@ void Sky::Submit(DrawList& list) {
     const float radius = list.Viewer().OrthographicSize * 2 * (1 + list.PixelSize().x / list.PixelSize().y);
     list.Add({.Geometry = mDome.get(),
               .Look = mLook.get(),
-              .World = ComposeMatrix(list.EyePosition(), kNoRotation, Vector3(radius)),
+              .World = ComposeMatrix(list.EyePosition(), Node()->Rotation(), Vector3(radius)),
               .SortOrder = -1});
 }
 

@@ -1,0 +1,95 @@
+// The ring of small games, and the hint that leads a new player to it.
+
+#include "content/hub/HubInterface.h"
+#include "content/kit/Layout.h"
+#include "content/kit/Models.h"
+#include "content/kit/Motions.h"
+#include "content/kit/Shapes.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Tweeners.h"
+#include "toolkit/touch/DragObject.h"
+
+namespace fw::content {
+namespace {
+
+using namespace kit;
+
+/// Over the game menu and the info box, and under every popup.
+constexpr int kRingDepth = kMenuDepth + 20;
+constexpr int kHintDepth = kRingDepth + 10;
+constexpr float kIconSize = 170;
+
+void BuildRing(SceneNode& root) {
+    SceneNode* layer = AddLayer(&root, "Layer", kRingDepth);
+
+    // Large enough to cover the screen from its corner and from its middle.
+    Sprite* mask = AddPicture(layer, "EventMask", "White", {}, Vector2(6000, 2000));
+    mask->SetTint(kPlum.WithAlpha(0.4f));
+    mask->AddFollowingCollider();
+    mask->Node()->Add<DragObject>()->CanDragMove = false;
+    mask->Node()->Get<DragObject>()->TouchIncreaseZorder = 0;
+
+    AddGroup(layer, "Root");
+    Button* button = AddRoundButton(layer, "Background", "", kRose, {}, 148);
+    button->Sound.clear();
+    Sway(AddIcon(button->Node(), "IconGames", {0, 10}, 116)->Node(), 5, 2.4f);
+    AddLabel(button->Node(), "Label", Words("Games", "游戏"), {0, -62}, {140, 38}, 29)->MaxLines = 1;
+}
+
+void BuildGameIcon(SceneNode& root) {
+    // The picture comes first, as the one that the button shows, but is drawn over its rosette.
+    AddPicture(&root, "Icon", "", {}, Vector2(kIconSize))->SetDepth(1);
+    AddPicture(&root, "Icon_Gray", "GameLocked", {}, Vector2(kIconSize))->SetDepth(2);
+
+    auto* spin = AddPicture(&root, "Icon_Bg", "GameRosette")->Node()->Add<RotationTweener>();
+    spin->To = {0, 0, -360};
+    spin->Duration = 4;
+    spin->Repeat = Tweener::Style::Loop;
+    spin->SetEnabled(false);
+
+    Label* name = AddLabel(&root, "LabelName", "", {0, -88}, {200, 36}, 26);
+    name->MaxLines = 1;
+    name->SetDepth(3);
+
+    auto* face = root.Add<Widget>();
+    face->SetSize(Vector2(kIconSize));
+    MakeButton(face);
+}
+
+/// A band of light that fades out on both sides.
+Shape Halo(float radius, float width) {
+    MeshData band =
+        Surface(40, 2, [=](float u, float v) {
+            return Vector3(std::sin(u * kTau), std::cos(u * kTau), 0) * (radius + (v - 0.5f) * width);
+        }).Data();
+    for (std::size_t i = 0; i < band.Positions.size(); ++i) {
+        const bool isMiddle = std::abs(glm::length(band.Positions[i]) - radius) < width / 4;
+        band.Colors[i] = isMiddle ? Lighter(kButter, 0.6f) : kGold.WithAlpha(0);
+    }
+    return Shape(std::move(band));
+}
+
+void BuildHint(SceneNode& root) {
+    root.Add<Panel>()->SetDepth(kHintDepth);
+    SceneNode* circle = AddGroup(&root, "Circle");
+    Pulse(AddShape(circle, "Quad", Halo(88, 34), "Unlit/Transparent"), 0.06f, 1.2f);
+
+    // From above, as all that it points at lies low on the screen.
+    SceneNode* pointer = AddLayer(circle, "Pointer", kHintDepth + 1);
+    Sprite* hand = AddIcon(pointer, "IconHand", {0, 122}, 118);
+    hand->Node()->SetLocalEuler({0, 0, 180});
+    Bob(hand->Node(), 14, 1.2f);
+
+    AddIcon(AddGroup(&root, "Finger"), "IconHand", {8, -50}, 118);
+}
+
+}  // namespace
+
+void RegisterGameRing() {
+    Resources::RegisterTemplate("UI/Game/NodeTemplates/Main/GameEnterBox", BuildRing);
+    Resources::RegisterTemplate("UI/Game/NodeTemplates/Main/GameIconTemplate", BuildGameIcon);
+    Resources::RegisterTemplate("Entities/Other/NodeTemplate/UIGuide", BuildHint);
+}
+
+}  // namespace fw::content

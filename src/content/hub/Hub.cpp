@@ -1,0 +1,111 @@
+#include "content/hub/Hub.h"
+
+#include "content/effects/HubEffects.h"
+#include "content/hub/HubInterface.h"
+#include "content/hub/Lawn.h"
+#include "content/kit/Daylight.h"
+#include "content/kit/Models.h"
+#include "content/kit/Shapes.h"
+#include "core/GameLayers.h"
+#include "core/basics/GameConst.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "ponies/hub/MainSceneSelect.h"
+#include "ponies/hub/RandomPoints.h"
+
+namespace fw::content {
+namespace {
+
+using namespace kit;
+
+const Vector3 kViewPlace{0, 2.2f, -4.3f};
+const Vector3 kViewTurn{16, 0, 0};
+constexpr float kFieldOfView = 38;
+/// The camera starts this far from its place, and glides in as the loading screen goes.
+const Vector3 kOpeningOffset{0, 0.15f, -0.45f};
+
+constexpr float kPonyScale = 0.85f;
+/// What a walking pony keeps from the lawn's edge and from a pony that stands.
+constexpr float kElbowRoom = 0.55f;
+/// Taps this far around the lawn still send a pony, to the nearest place that it can reach.
+constexpr float kTapMargin = 2;
+
+struct Spot {
+    float X;
+    float Z;
+    /// 180 faces the camera.
+    float Turn;
+};
+
+/// In two staggered rows, so that each face shows even on the narrowest screen.
+constexpr std::array<Spot, 8> kHerd{{{0, 0, 205},
+                                     {-1.45f, 0.15f, 145},
+                                     {1.45f, 0.2f, 215},
+                                     {-0.85f, 1.5f, 155},
+                                     {0.9f, 1.55f, 210},
+                                     {-2.45f, 1.5f, 140},
+                                     {2.5f, 1.5f, 220},
+                                     {0, 2.5f, 160}}};
+
+void AddCameras(SceneNode* art) {
+    SceneNode* camera = AddWorldCamera(kZero, kForward, kFieldOfView)->Node();
+    camera->SetName("Camera");
+    camera->SetParent(art);
+    camera->SetLocalTransform(kViewPlace + kOpeningOffset, FromEuler(kViewTurn), kOne);
+    AddNode(art, "FarCamera", kViewPlace, kViewTurn);
+    AddNode(art, "NearCamera", {0, 0.7f, -3}, {5, 0, 0});
+
+    const Shape veil = Flat(outline::Rectangle(8, 3)).Paint(kBlush.WithAlpha(0.7f));
+    Place(AddShape(camera, "BlurQuad", veil, "Unlit/Transparent"), {0, 0, 3})->SetActive(false);
+}
+
+RandomPoints* AddWalkingGround(SceneNode* art) {
+    SceneNode* ground = AddNode(art, "Ground", {kLawnCenter.x, 0, kLawnCenter.y});
+    ground->SetLayer(kGroundLayer);
+    ground->Add<BoxCollider>()->SetSize({kLawnSize.x + 4 * kTapMargin, 0, kLawnSize.y + 2 * kTapMargin});
+
+    auto* surface = ground->Add<NavSurface>();
+    surface->SetRectangle(kLawnSize + 2 * kElbowRoom + 0.3f);
+    surface->AgentRadius = kElbowRoom;
+    surface->CellSize = 0.11f;
+
+    auto* points = ground->Add<RandomPoints>();
+    points->Width = kLawnSize.x;
+    points->Height = kLawnSize.y;
+    points->Offset = kLawnCenter;
+    points->WidthTileNum = 7;
+    points->HeightTileNum = 3;
+    // In the front row, straight before the camera.
+    points->CenterPosX = 4;
+    points->CenterPosY = 0;
+    points->CenterRadius = 2;
+    return points;
+}
+
+void BuildHub() {
+    SceneNode* art = SceneNode::Create(GameConst::ArtName);
+    AddCameras(art);
+    AddVale(art);
+    AddGarden(art);
+    RandomPoints* points = AddWalkingGround(art);
+
+    SceneNode* players = SceneNode::Create("Players");
+    for (int key = 1001; const Spot& spot : kHerd) {
+        Place(SceneNode::Create(std::to_string(key++), players), {spot.X, 0, spot.Z}, spot.Turn, kPonyScale);
+    }
+
+    AddHubInterface();
+    SceneNode::Create(GameConst::ManagerName)->Add<MainSceneSelect>()->NavPoints = {points};
+}
+
+}  // namespace
+
+void RegisterHub() {
+    RegisterHubEffects();
+    RegisterHubInterface();
+    RegisterGameRing();
+    Scenes::Register("MainSelect", BuildHub);
+}
+
+}  // namespace fw::content
