@@ -7,6 +7,7 @@
 #include "content/effects/ToolkitAssets.h"
 #include "content/hub/Hub.h"
 #include "content/interface/Interface.h"
+#include "content/world/World.h"
 
 namespace fw::content {
 
@@ -18,6 +19,7 @@ void RegisterAll() {
     RegisterToolkitAssets();
     RegisterDressUp();
     RegisterCurtain();
+    RegisterWorld();
 }
 
 }  // namespace fw::content

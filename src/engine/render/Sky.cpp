@@ -14,14 +14,15 @@ constexpr std::array<float, 9> kRings{-90, -30, 0, 3, 7, 12, 22, 38, 90};
 constexpr float kMiddleElevation = 12;
 constexpr float kZenithElevation = 38;
 
-MeshData PaintDome(const Color& zenith, const Color& middle, const Color& horizon) {
+MeshData PaintDome(const Color& zenith, const Color& middle, const Color& horizon, float dip) {
     MeshData dome;
     for (const float elevation : kRings) {
         const float rise = std::sin(InverseLerp(0, kMiddleElevation, elevation) * 1.2f) / std::sin(1.2f);
         const Color color = Mix(Mix(horizon, middle, rise), zenith,
                                 InverseLerp(kMiddleElevation, kZenithElevation, elevation));
+        const float shown = std::abs(elevation) < 90 ? elevation - dip : elevation;
         for (std::uint32_t segment = 0; segment < kSegments; ++segment) {
-            dome.Positions.push_back(FromEuler(-elevation, 360.0f * segment / kSegments, 0) * kForward);
+            dome.Positions.push_back(FromEuler(-shown, 360.0f * segment / kSegments, 0) * kForward);
             dome.Colors.push_back(color);
         }
     }
@@ -38,7 +39,7 @@ MeshData PaintDome(const Color& zenith, const Color& middle, const Color& horizo
 void Sky::Submit(DrawList& list) {
     const std::array colors{Zenith, Middle, Horizon};
     if (!mDome || mPainted != colors) {
-        mDome = MakeRef<Mesh>(PaintDome(Zenith, Middle, Horizon));
+        mDome = MakeRef<Mesh>(PaintDome(Zenith, Middle, Horizon, Dip));
         mLook = MakeRef<Material>("Sky");
         mPainted = colors;
     }

@@ -43,6 +43,8 @@ public:
 
     /// For SetStage: however young the present stage is.
     static constexpr float kAtOnce = -1;
+    /// Where a tap on the pony leads.
+    static constexpr const char* kPuzzleScene = "P001";
 
     /// Builds its collider, agent and stages. Set MainSceneTarget first.
     void Init();
@@ -97,7 +99,7 @@ private:
     CycleStrings mFlyIdleRndAniStrs;
     CycleStrings mBodyCaressAniStrs;
     bool mIsTouched = false;
-    float mTouchTime = 0;
+    double mTouchTime = 0;
     bool mIsMoved = false;
     StagePerformer mStage;
     Vector3 mLastNavPosition;

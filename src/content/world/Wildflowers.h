@@ -1,0 +1,13 @@
+#pragma once
+
+namespace fw {
+class BuildingMap;
+class SceneNode;
+}  // namespace fw
+
+namespace fw::content::valley {
+
+/// Strews the town's lawn with flowers and tufts, which show only on cells that are free.
+void AddWildflowers(SceneNode* parent, BuildingMap* map);
+
+}  // namespace fw::content::valley

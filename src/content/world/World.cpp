@@ -1,0 +1,146 @@
+#include "content/world/World.h"
+
+#include "content/kit/Daylight.h"
+#include "content/kit/Layout.h"
+#include "content/kit/Models.h"
+#include "content/world/Controls.h"
+#include "content/world/Landmarks.h"
+#include "content/world/Sweets.h"
+#include "content/world/Valley.h"
+#include "content/world/Wildflowers.h"
+#include "core/GameLayers.h"
+#include "core/widgets/WidgetEventDelegate.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/TouchDispatcher.h"
+#include "world/MainScene.h"
+#include "world/building/BuildingMap.h"
+#include "world/camera/CameraMoveZoom.h"
+
+namespace fw::content {
+namespace {
+
+using namespace kit;
+using namespace valley;
+
+/// A view of a point on the ground from the south.
+struct Viewpoint {
+    Vector3 Target;
+    float Pitch;
+    float FieldOfView;
+    float Distance;
+    float Nearest;
+    float Farthest;
+};
+
+SceneNode* AddMarker(SceneNode* parent, std::string name, const Viewpoint& view) {
+    SceneNode* marker = AddNode(parent, std::move(name), kZero, {view.Pitch, 0, 0});
+    marker->SetPosition(view.Target - marker->Forward() * view.Distance);
+    auto* params = marker->Add<CameraParams>();
+    params->FieldOfView = view.FieldOfView;
+    params->MinCameraDistance = view.Nearest;
+    params->MaxCameraDistance = view.Farthest;
+    return marker;
+}
+
+void AddCameras() {
+    SceneNode* markers = AddNode(nullptr, "CameraMarkers");
+    const SceneNode* start = AddMarker(markers, "StandardCamera", {kSpawn, 20, 44, 23, 13, 38});
+    AddMarker(markers, "FlyCamera", {kSpawn, 27, 46, 30, 20, 40});
+    AddMarker(markers, "EditorCamera", {{7, 0, 9}, 42, 26, 44, 22, 56});
+    AddMarker(markers, "NearCamera", {kSpawn, 12, 30, 4.6f, 3, 8});
+    AddMarker(markers, "AdventureCamera", {kGate + kUp * 2.0f, 12, 40, 12, 5, 20});
+
+    Camera* camera = AddWorldCamera(start->Position(), kSpawn, start->Get<CameraParams>()->FieldOfView);
+    camera->NearClip = 1;
+    camera->FarClip = 600;
+    camera->Node()->Add<TouchCamera>();
+    auto* mover = camera->Node()->Add<CameraMoveZoom>();
+    mover->ZoomInRatio = 55;
+    mover->MoveSmoothness = 9;
+    constexpr float kReach = kHalfTown - 2;
+    mover->GroundRegionPolys = {{-kReach, -kReach}, {kReach, -kReach}, {kReach, kReach}, {-kReach, kReach}};
+}
+
+/// One cell of the grid overlay: a pale outline.
+Ref<Material> GridLook() {
+    constexpr int kSize = 32;
+    Image cell(kSize, kSize, kWhite.WithAlpha(0));
+    for (int along = 0; along < kSize; ++along) {
+        for (const int edge : {0, kSize - 1}) {
+            cell.SetPixel(along, edge, kWhite.WithAlpha(0.55f));
+            cell.SetPixel(edge, along, kWhite.WithAlpha(0.55f));
+        }
+    }
+    auto look = MakeRef<Material>("Unlit/Transparent");
+    look->SetMainTexture(MakeRef<Texture>(cell, TextureOptions{.Wrap = TextureWrap::Repeat, .Mipmaps = true}));
+    // Under all else that is see-through, wherever the camera stands.
+    look->SetQueue(2501);
+    return look;
+}
+
+BuildingMap* AddTownGrid(SceneNode* obstacles) {
+    auto* map = AddNode(nullptr, "Building")->Add<BuildingMap>();
+    map->Node()->SetLayer(kBuildLayer);
+    map->XAxisUnitNumber = map->ZAxisUnitNumber = 2 * kHalfTown;
+    map->MapOffsetPos = {-kHalfTown, -kHalfTown};
+    map->ObstacleRoot = obstacles;
+
+    const Shape square = Surface(1, 1, [](float u, float v) { return Vector3(u - 0.5f, v - 0.5f, 0); });
+    SceneNode* overlay = AddMesh(map->Node(), "GridShower", square.ToMesh(), GridLook());
+    overlay->SetLayer(kGroundLayer);
+    // Much wider than the town, as a touch on something in the air meets the ground far behind it.
+    overlay->Add<BoxCollider>()->SetSize({8, 8, 0});
+    overlay->Add<WidgetEventDelegate>();
+    return map;
+}
+
+void AddNavigation() {
+    const Vector2 town(2 * kHalfTown);
+    AddNode(nullptr, "Walkway")->Add<NavSurface>()->SetRectangle(town);
+    auto* airway = AddNode(nullptr, "Airway", {0, kFlightHeight, 0})->Add<NavSurface>();
+    airway->SetRectangle(town);
+    airway->CellSize = 0.5f;
+    airway->AgentRadius = 1;
+}
+
+/// Two rings over the northern town, where a flight starts, so that some are always in sight.
+void AddPickupPlaces() {
+    constexpr int kPlaces = 16;
+    const Vector3 middle(kSpawn.x + 1, kFlightHeight, kSpawn.z - 3);
+    SceneNode* root = AddNode(nullptr, "_TriggerRoot");
+    for (int i = 0; i < kPlaces; ++i) {
+        const Vector3 way = FromEuler(0, 360.0f * i / kPlaces, 0) * kForward * (i % 2 ? 13.0f : 7.0f);
+        AddNode(root, "Place", middle + way * Vector3(1.1f, 0, 0.55f));
+    }
+}
+
+void BuildScene() {
+    AddUiRoot();
+    AddCameras();
+    SceneNode* art = AddNode(nullptr, "Art");
+    SceneNode* obstacles = AddNode(nullptr, "Obstacles");
+    AddValley(art);
+    AddLandmarks(art, obstacles);
+    AddWildflowers(art, AddTownGrid(obstacles));
+    AddNavigation();
+    AddPickupPlaces();
+
+    SceneNode* spawn = AddNode(nullptr, "PonySpawn", kSpawn, {0, 145, 0});
+    spawn->SetLayer(kCharLayer);
+    AddNode(spawn, "Pony");
+    AddNode(nullptr, "MainScene")->Add<MainScene>()->PonyFlyHeight = kFlightHeight;
+}
+
+}  // namespace
+
+void RegisterWorld() {
+    RegisterWorldControls();
+    RegisterSweets();
+    Scenes::Register("MainScene", BuildScene);
+}
+
+}  // namespace fw::content

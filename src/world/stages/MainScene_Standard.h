@@ -1,0 +1,22 @@
+#pragma once
+
+#include "world/stages/MainSceneStage.h"
+
+namespace fw {
+
+/// The walking stage: a tap on the ground sends the pony there, a drag on the ground pans, and a drag from
+/// the pony leads it along.
+class MainScene_Standard : public MainSceneStage {
+public:
+    void OnStageEnter(Stage& stage) override;
+    void OnStageExit(Stage& stage) override;
+
+private:
+    void ListenToPony();
+    void ListenToGround();
+
+    /// The present touch on the ground has been dragged.
+    bool mIsMoved = false;
+};
+
+}  // namespace fw

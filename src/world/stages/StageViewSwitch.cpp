@@ -1,0 +1,81 @@
+#include "world/stages/StageViewSwitch.h"
+
+#include "core/sound/Common.h"
+#include "core/utils/Nodes.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+namespace fw {
+namespace {
+
+constexpr float kFoldOutDistance = 92;
+
+/// Folds the button out to `place`, or away when that is the origin.
+void Fold(SceneNode* button, const Vector3& place) {
+    const bool isOut = place != kZero;
+    const float seconds = isOut ? 0.3f : 0.2f;
+    const Ease ease = isOut ? Ease::OutBack : Ease::Linear;
+    button->Get<Collider>()->SetEnabled(isOut);
+    Tweens::Kill(button);
+    Tweens::MoveLocal(button, place, seconds).SetEase(ease);
+    Tweens::Scale(button, isOut ? kOne : kZero, seconds).SetEase(ease);
+}
+
+}  // namespace
+
+StageViewSwitch* StageViewSwitch::Generate() {
+    return ToolUtils::InstantiateNodeTemplate("UI/Game/NodeTemplates/Main/StageViewSwitch",
+                                              SceneNode::Find("UI Root/Screen_BottomRight"), true)
+        ->Add<StageViewSwitch>();
+}
+
+void StageViewSwitch::Awake() {
+    mBtnOperate = Node()->FindDescendant("Operate");
+    mBtnNearView = InitFoldOutButton("NearView", OnClickNearView);
+    mBtnFly = InitFoldOutButton("Fly", OnClickFly);
+    mTime = ToolUtils::FindComponent<Label>(Node(), "TimeLabel");
+    InitTimeLimit();
+    mBtnOperate->Get<Button>()->OnClick.Add(this, [this] { OnClickOperateBtn(); });
+}
+
+SceneNode* StageViewSwitch::InitFoldOutButton(std::string_view name, Event<void()>& raised) {
+    SceneNode* button = Node()->FindDescendant(name);
+    button->SetLocalPosition(kZero);
+    button->SetLocalScale(kZero);
+    button->Get<Collider>()->SetEnabled(false);
+    button->Get<Button>()->OnClick.Add(this, [this, &raised] {
+        raised.Raise();
+        Close();
+    });
+    return button;
+}
+
+void StageViewSwitch::InitTimeLimit() {
+    CallAfter("OnReady", 0, [this] {
+        mIsFly = true;
+        mTime->SetText("");
+        ToolUtils::InstantiateNodeTemplate("Particles/UnLock/UnLock", mBtnOperate, true);
+    });
+}
+
+void StageViewSwitch::OnClickOperateBtn() {
+    if (!mIsFly) return;
+    OnClickFly.Raise();
+    Close();
+    mIsFly = false;
+    Common::PlaySoundEffect("Common:button");
+}
+
+void StageViewSwitch::Open() {
+    Fold(mBtnFly, {0, kFoldOutDistance, 0});
+    Fold(mBtnNearView, {-kFoldOutDistance, 0, 0});
+}
+
+void StageViewSwitch::Close() {
+    Fold(mBtnFly, kZero);
+    Fold(mBtnNearView, kZero);
+}
+
+}  // namespace fw
