@@ -57,8 +57,8 @@ void MainScene::Update() {
 }
 
 void MainScene::InitEditBtn() {
-    SceneNode* button = ToolUtils::InstantiateNodeTemplate("UI/Game/NodeTemplates/Main/EditBtn",
-                                                           SceneNode::Find("UI Root/Screen_BottomLeft"), true);
+    SceneNode* button = ToolUtils::InstantiateNodeTemplate(
+        "UI/Game/NodeTemplates/Main/EditBtn", SceneNode::Find("UI Root/Screen_BottomLeft"), true);
     button->SetLocalPosition(kEditButtonPlace);
     button->SetActive(false);
     button->Get<Button>()->OnClick.Add(this, [this] { OnClickEditBtn(); });
@@ -196,7 +196,8 @@ Vector3 MainScene::CalcHitPosByScreenRayToGround(const Vector2& screenPoint) con
 }
 
 Vector3 MainScene::CalcHitPosByViewPortRayToGround(const Vector2& viewportPoint) const {
-    return CalcHitPosByScreenRayToGround(Vector2(Camera::Main()->ViewportToScreen(Vector3(viewportPoint, 0))));
+    return CalcHitPosByScreenRayToGround(
+        Vector2(Camera::Main()->ViewportToScreen(Vector3(viewportPoint, 0))));
 }
 
 Vector3 MainScene::TouchedGround() const {

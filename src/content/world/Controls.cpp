@@ -34,7 +34,8 @@ void BuildFlightButton(SceneNode& root) {
     SceneNode* corner = AddGroup(&root, "Buttons", {-72, 65});
     AddRoundButton(corner, "Fly", "IconWing", kCornflower, {}, kLeastTouchSize);
     AddRoundButton(corner, "NearView", "IconPony", kRose, {}, kLeastTouchSize);
-    const Button* operate = AddRoundButton(corner, "Operate", "IconWings", kCornflower, {}, kCornerButtonSize);
+    const Button* operate =
+        AddRoundButton(corner, "Operate", "IconWings", kCornflower, {}, kCornerButtonSize);
     Pulse(operate->Node()->FindChild("Icon"), 0.05f, 1.4f);
     AddLabel(corner, "TimeLabel", "", {0, -40}, {110, 36}, 28);
 }

@@ -49,11 +49,10 @@ void AddSquare(SceneNode* art, SceneNode* obstacles, Planting& planting) {
     const auto paving = [](const Outline& figure, const Color& color, int course) {
         return Flat(figure).TurnX(90).Paint(color).Up(0.012f + 0.004f * course);
     };
-    const Shape floor = paving(outline::Scallop(2.5f, 14, 0.22f), Mix(kSand, kBiscuit, 0.5f), 0) +
-                        paving(outline::Scallop(2.36f, 14, 0.22f), kCream, 1) +
-                        paving(outline::Circle(1.8f, 28), kBlush, 2) +
-                        paving(outline::Scallop(1.6f, 8, 0.6f, 6), kSnow, 3) +
-                        paving(outline::Circle(0.55f), kButter, 4);
+    const Shape floor =
+        paving(outline::Scallop(2.5f, 14, 0.22f), Mix(kSand, kBiscuit, 0.5f), 0) +
+        paving(outline::Scallop(2.36f, 14, 0.22f), kCream, 1) + paving(outline::Circle(1.8f, 28), kBlush, 2) +
+        paving(outline::Scallop(1.6f, 8, 0.6f, 6), kSnow, 3) + paving(outline::Circle(0.55f), kButter, 4);
     Place(AddShape(art, "Square", floor), kSpawn);
     Reserve(obstacles, kSpawn, {5, 5});
 
@@ -63,13 +62,15 @@ void AddSquare(SceneNode* art, SceneNode* obstacles, Planting& planting) {
     for (const float side : {-1.0f, 1.0f}) {
         planting.Add(Lamp().Shaded(), {drive.x + side * 2, drive.z + 0.4f}, 1.25f);
         planting.Add(FlowerPatch(0.4f, 4, side > 0), {drive.x + side * 1.9f, drive.z - 1}, 1.6f);
-        planting.Add(FloweringBush(side > 0 ? kRose : kButter), {kCastle.x + side * 3.4f, kGate.z + 1.1f}, 1.2f);
+        planting.Add(FloweringBush(side > 0 ? kRose : kButter), {kCastle.x + side * 3.4f, kGate.z + 1.1f},
+                     1.2f);
         Reserve(obstacles, {drive.x + side * 2, 0, drive.z + 0.4f}, {0.6f, 0.6f}, 1);
     }
 }
 
 Shape Duck(const Color& down) {
-    const Shape body = Ellipsoid({0.42f, 0.26f, 0.3f}, kLow).Up(0.12f) + Sphere(0.21f, kLow).Move(0.27f, 0.47f, 0) +
+    const Shape body = Ellipsoid({0.42f, 0.26f, 0.3f}, kLow).Up(0.12f) +
+                       Sphere(0.21f, kLow).Move(0.27f, 0.47f, 0) +
                        Cone(0.14f, 0.32f, kTiny).TurnZ(50).Move(-0.28f, 0.2f, 0);
     const Shape bill = Ellipsoid({0.14f, 0.045f, 0.09f}, kTiny).Move(0.48f, 0.44f, 0).Paint(kTangerine);
     const Shape eyes = Sphere(0.035f, kTiny).Move(0.37f, 0.53f, 0.15f).MirrorZ().Paint(kPlum);
@@ -78,7 +79,8 @@ Shape Duck(const Color& down) {
 
 void AddPond(SceneNode* art, SceneNode* obstacles, Planting& planting) {
     const Outline shore = Puddle(9, 6.6f, 3);
-    const Shape life = LilyPad().Scale(1.5f).Move(2.6f, 0.04f, -1) + LilyPad(kClear).Scale(1.3f).Move(3, 0.04f, 0.2f) +
+    const Shape life = LilyPad().Scale(1.5f).Move(2.6f, 0.04f, -1) +
+                       LilyPad(kClear).Scale(1.3f).Move(3, 0.04f, 0.2f) +
                        LilyPad(kButter).Scale(1.4f).Move(-2.8f, 0.04f, -0.6f) +
                        Reeds().Scale(1.7f).At({{-3, 0, 1.9f}, {2.6f, 0, 2.2f}}) +
                        Stone(1).Scale(1.6f).Move(3.7f, 0, -1.9f) + Stone(2).Move(3, 0, -2.5f);

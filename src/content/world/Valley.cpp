@@ -45,7 +45,8 @@ void AddFarView(SceneNode* parent) {
 }
 
 void AddWindmill(SceneNode* parent) {
-    const Shape body = Cone(1.5f, 4.2f, 10, 1).Stripes({kCream, kPeach}, 5) + ConeRoof(1.05f, 1.5f, kCherry).Up(4.2f) +
+    const Shape body = Cone(1.5f, 4.2f, 10, 1).Stripes({kCream, kPeach}, 5) +
+                       ConeRoof(1.05f, 1.5f, kCherry).Up(4.2f) +
                        Door(0.8f, 1.3f, kTeal).Move(0, 0.3f, -1.46f);
     const Shape sail = Extrude(outline::Petal(1.1f, 2.9f, 8), 0.08f).Stripes({kSnow, kRose}, 3);
     SceneNode* mill = AddShape(parent, "Windmill", body.Shaded());
@@ -55,8 +56,8 @@ void AddWindmill(SceneNode* parent) {
 }
 
 void AddAirBalloon(SceneNode* parent, const Vector3& at, const Color& color, float phase) {
-    const Shape canopy =
-        Lathe(outline::Smooth({{0.35f, 0}, {1.25f, 1.4f}, {1.3f, 2.4f}, {0, 3.3f}}, 2)).Wedges({color, kSnow}, 12);
+    const Shape canopy = Lathe(outline::Smooth({{0.35f, 0}, {1.25f, 1.4f}, {1.3f, 2.4f}, {0, 3.3f}}, 2))
+                             .Wedges({color, kSnow}, 12);
     const Shape basket = Cone(0.26f, 0.38f, 6, 0.34f).Paint(kBiscuit).Up(-0.9f) +
                          Rod({0, -0.55f, 0}, {0, 0.05f, 0}, 0.03f, 3).Paint(kCocoa).Ring(3, 0.3f);
     Bob(Place(AddShape(parent, "Balloon", canopy + basket), at), 0.6f, 9, phase);
@@ -71,10 +72,10 @@ void AddWoods(SceneNode* parent) {
     woods.KeepClear(Lane(), 3.5f);
 
     // Fine trees line the town, and plain ones stand behind them.
-    const std::vector<Shape> fine{RoundTree(), PineTree(), RoundTree(kBlush, 2), PoplarTree(), RoundTree(kGrass, 3),
-                                  PineTree(kLeaf), RoundTree(kLilac, 5)};
-    const std::vector<Shape> plain{FarTree(), FarPine(), FarTree(kGrass), FarPine(kLeaf), FarTree(kBlush),
-                                   FarPine()};
+    const std::vector<Shape> fine{RoundTree(),          PineTree(),      RoundTree(kBlush, 2), PoplarTree(),
+                                  RoundTree(kGrass, 3), PineTree(kLeaf), RoundTree(kLilac, 5)};
+    const std::vector<Shape> plain{FarTree(),      FarPine(),       FarTree(kGrass),
+                                   FarPine(kLeaf), FarTree(kBlush), FarPine()};
     woods.Scatter(fine, 16, Between({-kEdge, kEdge}, {kEdge, kEdge + 3}), 1.2f);
     for (const float side : {-1.0f, 1.0f}) {
         woods.Scatter(fine, 11, Between({side * kEdge, -kEdge}, {side * (kEdge + 3), kEdge}), 1.3f);
@@ -101,10 +102,15 @@ float HeightAt(float x, float z) {
 }
 
 Path Lane() {
-    Path course = path::Smooth(
-        {kGate + kForward * 2.0f, kSpawn, {-3.5f, 0, 6}, {-0.5f, 0, -2}, {-4.5f, 0, -12}, {-1, 0, -24}, {-5, 0, -38},
-         {0, 0, -58}},
-        5);
+    Path course = path::Smooth({kGate + kForward * 2.0f,
+                                kSpawn,
+                                {-3.5f, 0, 6},
+                                {-0.5f, 0, -2},
+                                {-4.5f, 0, -12},
+                                {-1, 0, -24},
+                                {-5, 0, -38},
+                                {0, 0, -58}},
+                               5);
     for (Vector3& point : course) point.y = 0.004f;
     return course;
 }

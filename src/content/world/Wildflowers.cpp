@@ -34,12 +34,13 @@ private:
 }  // namespace
 
 void AddWildflowers(SceneNode* parent, BuildingMap* map) {
-    const Ref<Mesh> flowers[] = {Daisy().ToMesh(), Tulip().ToMesh(), Daisy(kButter).ToMesh(), Daisy(kRose).ToMesh(),
-                                 Tulip(kViolet).ToMesh()};
+    const Ref<Mesh> flowers[] = {Daisy().ToMesh(), Tulip().ToMesh(), Daisy(kButter).ToMesh(),
+                                 Daisy(kRose).ToMesh(), Tulip(kViolet).ToMesh()};
     const Ref<Mesh> tuft = GrassTuft(Mix(kGrass, kLeaf, 0.5f)).ToMesh();
     const Path lane = Lane();
     const auto isOnLane = [&](const Vector3& at) {
-        return std::ranges::any_of(lane, [&](const Vector3& point) { return glm::distance(point, at) < kLaneClearance; });
+        return std::ranges::any_of(
+            lane, [&](const Vector3& point) { return glm::distance(point, at) < kLaneClearance; });
     };
 
     SceneNode* root = AddNode(parent, "Wildflowers");
@@ -49,8 +50,9 @@ void AddWildflowers(SceneNode* parent, BuildingMap* map) {
     const int across = static_cast<int>(std::sqrt(kClumps));
     constexpr float kReach = kHalfTown - kClumpRadius - 0.1f;
     for (int clump = 0; clump < kClumps; ++clump) {
-        const Vector2 share = (Vector2(clump % across, clump / across) + Vector2{chance.Value(), chance.Value()}) /
-                              static_cast<float>(across);
+        const Vector2 share =
+            (Vector2(clump % across, clump / across) + Vector2{chance.Value(), chance.Value()}) /
+            static_cast<float>(across);
         const Ref<Mesh>& flower = flowers[chance.Range(0, static_cast<int>(std::size(flowers)))];
         for (int i = 0; i < kPlantsInClump; ++i) {
             const Vector2 spot = (share * 2.0f - 1.0f) * kReach + chance.InsideUnitCircle() * kClumpRadius;

@@ -3,6 +3,7 @@
 #include "content/kit/Daylight.h"
 #include "content/kit/Layout.h"
 #include "content/kit/Models.h"
+#include "content/kit/Shapes.h"
 #include "content/world/Controls.h"
 #include "content/world/Landmarks.h"
 #include "content/world/Sweets.h"
@@ -76,7 +77,8 @@ Ref<Material> GridLook() {
         }
     }
     auto look = MakeRef<Material>("Unlit/Transparent");
-    look->SetMainTexture(MakeRef<Texture>(cell, TextureOptions{.Wrap = TextureWrap::Repeat, .Mipmaps = true}));
+    look->SetMainTexture(
+        MakeRef<Texture>(cell, TextureOptions{.Wrap = TextureWrap::Repeat, .Mipmaps = true}));
     // Under all else that is see-through, wherever the camera stands.
     look->SetQueue(2501);
     return look;

@@ -14,7 +14,8 @@ public:
     Color Middle = Color::Hex(0x9CD5FA);
     /// At the horizon and below it.
     Color Horizon = Color::Hex(0xD5EBFD);
-    /// Degrees by which the horizon lies below level, for land that falls away. Set it before the first frame.
+    /// Degrees by which the horizon lies below level, for land that falls away. Set it before the first
+    /// frame.
     float Dip = 0;
 
     void Submit(DrawList& list) override;

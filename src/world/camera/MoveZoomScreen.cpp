@@ -150,7 +150,8 @@ void MoveZoomScreen::EndDrag(const Vector2& screenPoint) {
     const auto seconds = static_cast<float>(Time::Real() - mTouchBeganTime);
     const float dp = ToolUtils::Pixel2Dp(glm::distance(screenPoint, mTouchBeganScreenPos));
     const Vector3 swipe = GetScreenHitPlanePos(screenPoint) - GetScreenHitPlanePos(mTouchBeganScreenPos);
-    if (seconds < kLongestFlingSeconds && dp > kShortestFlingDp && swipe != kZero && ViewPortInMoveAbleEdge()) {
+    if (seconds < kLongestFlingSeconds && dp > kShortestFlingDp && swipe != kZero &&
+        ViewPortInMoveAbleEdge()) {
         const Vector3 target = mTouchBeganPlayerPos - swipe * kFlingReach;
         const float swipes = glm::distance(Player->Position(), target) / glm::length(swipe);
         GlidePivot(target, swipes * seconds * kFlingSlowdown);
@@ -231,8 +232,8 @@ Vector3 MoveZoomScreen::Overshoot(const Corner& corner, const Bounds& area) cons
 }
 
 bool MoveZoomScreen::ViewPortInMoveAbleEdge() const {
-    return std::ranges::all_of(ScreenCorners(),
-                               [this](const Corner& corner) { return Overshoot(corner, mNormalBounds) == kZero; });
+    return std::ranges::all_of(
+        ScreenCorners(), [this](const Corner& corner) { return Overshoot(corner, mNormalBounds) == kZero; });
 }
 
 }  // namespace fw

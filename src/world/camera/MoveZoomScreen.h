@@ -7,11 +7,9 @@
 
 namespace fw {
 
-
-
-/// Touch control for the camera of a top-down scene: drag, fling and pinch, within an area that depends on the
-/// zoom. The camera follows a pivot on the ground at an offset, and gestures change those two. Without the
-/// pivot or a corner it logs once and does nothing.
+/// Touch control for the camera of a top-down scene: drag, fling and pinch, within an area that depends on
+/// the zoom. The camera follows a pivot on the ground at an offset, and gestures change those two. Without
+/// the pivot or a corner it logs once and does nothing.
 class MoveZoomScreen : public Component {
 public:
     /// The one that woke last.

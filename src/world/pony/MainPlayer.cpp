@@ -63,8 +63,8 @@ void MainPlayer::Init() {
 
     mIdleRndAniStrs = CycleStrings::PutStrs({"0001_Stand", "0001_Stand"});
     mFlyIdleRndAniStrs = CycleStrings::PutStrs({"0009_Fly_Idle", "0013_Fly_Up"});
-    mBodyCaressAniStrs = CycleStrings::PutStrs(
-        {"caress_01", "caress_01", "caress_01", "caress_02", "caress_02", "caress_02"});
+    mBodyCaressAniStrs =
+        CycleStrings::PutStrs({"caress_01", "caress_01", "caress_01", "caress_02", "caress_02", "caress_02"});
 }
 
 void MainPlayer::InitTouches() {
@@ -84,6 +84,10 @@ void MainPlayer::InitTouches() {
         mIsTouched = false;
         if (!mIsMoved && Time::Now() - mTouchTime < kLongestTap) Touch();
     });
+}
+
+NavAgent* MainPlayer::Agent() const {
+    return mAgent;
 }
 
 void MainPlayer::OnTick() {

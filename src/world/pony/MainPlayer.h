@@ -51,7 +51,7 @@ public:
 
     WorldStage CurSceneStage() const { return mCurSceneStage; }
     void SetCurSceneStage(WorldStage stage);
-    NavAgent* Agent() const { return mAgent; }
+    NavAgent* Agent() const;
 
     /// False when the present stage is younger than `minSwitchTime` seconds. True does not promise the
     /// switch: the take-off refuses all.

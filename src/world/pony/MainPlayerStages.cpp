@@ -24,9 +24,9 @@ constexpr float kPatience = 0.6f;
 constexpr float kRiseSeconds = 0.6f;
 
 std::string StageName(MainPlayer::PlayerStage stage) {
-    constexpr const char* kNames[] = {
-        "Touch",    "StandardIdle", "StandardRoam", "EditorIdle",   "NearViewIdle", "NearViewBodyCaressed",
-        "BeginFly", "FlyIdle",      "FlyRoam",      "AdventureFly", "AdventureIdle"};
+    constexpr const char* kNames[] = {"Touch",        "StandardIdle",         "StandardRoam", "EditorIdle",
+                                      "NearViewIdle", "NearViewBodyCaressed", "BeginFly",     "FlyIdle",
+                                      "FlyRoam",      "AdventureFly",         "AdventureIdle"};
     return kNames[static_cast<int>(stage)];
 }
 

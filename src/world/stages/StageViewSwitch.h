@@ -8,8 +8,8 @@ class Label;
 
 /// The flight button, good for one flight each time it is made ready.
 ///
-/// The template "UI/Game/NodeTemplates/Main/StageViewSwitch" holds the Button "Operate", the Label "TimeLabel"
-/// and two fold-out Buttons, "Fly" and "NearView", which stay hidden unless Open is called.
+/// The template "UI/Game/NodeTemplates/Main/StageViewSwitch" holds the Button "Operate", the Label
+/// "TimeLabel" and two fold-out Buttons, "Fly" and "NearView", which stay hidden unless Open is called.
 class StageViewSwitch : public Component {
 public:
     /// Under "UI Root/Screen_BottomRight".
