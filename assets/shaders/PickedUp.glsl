@@ -1,6 +1,6 @@
 // A building that the player holds: brighter, rimmed with light, and in front of everything.
 //! name QmShader/SoftEdge_TopRender
-//! queue 2400
+//! queue 3200
 //! depth top
 #define PAINT(color) vec4(mix(color.rgb * uColor.rgb, vec3(1.0, 0.97, 0.86), 0.16 + 2.0 * light.y), 1.0)
 #include "Common.glsl"

@@ -8,12 +8,14 @@
 #include "content/hub/Hub.h"
 #include "content/interface/Interface.h"
 #include "content/world/World.h"
+#include "content/world/editor/Editor.h"
 
 namespace fw::content {
 
 void RegisterAll() {
     RegisterAudio();
     RegisterBuildings();
+    RegisterEditor();
     RegisterInterface();
     RegisterHub();
     RegisterToolkitAssets();

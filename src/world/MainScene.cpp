@@ -15,6 +15,7 @@
 #include "toolkit/widgets/MainProgressBar.h"
 #include "toolkit/widgets/SwitchPage.h"
 #include "world/building/BuildingMap.h"
+#include "world/building/MainScene_Editor.h"
 #include "world/camera/CameraMoveZoom.h"
 #include "world/pony/MainPlayer.h"
 #include "world/stages/MainScene_Adventure.h"
@@ -124,6 +125,7 @@ void MainScene::GenerateMainSceneStage(SceneStage stage) {
 }
 
 void MainScene::InitStage() {
+    GenerateMainSceneStage<MainScene_Editor>(SceneStage::Editor);
     GenerateMainSceneStage<MainScene_Fly>(SceneStage::Fly);
     GenerateMainSceneStage<MainScene_Standard>(SceneStage::Standard);
     GenerateMainSceneStage<MainScene_NearView>(SceneStage::NearView);

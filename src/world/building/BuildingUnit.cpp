@@ -107,6 +107,10 @@ BuildingPos BuildingUnit::SetPos(const Vector3& position, bool rightNow) {
     return SetPos(Map->Cells().Clamp(mFootprint, Map->CalcMapPosByLocalPos(position)), rightNow);
 }
 
+Vector3 BuildingUnit::FootprintCenter() const {
+    return Map->CalcLocalPosByMapPos(mMapPos) + GroundBox().Center();
+}
+
 Bounds BuildingUnit::ModelBounds() const {
     return mRenderer->Get<MeshRenderer>()->WorldBounds();
 }

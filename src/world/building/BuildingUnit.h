@@ -76,6 +76,8 @@ public:
     const std::vector<GridInfo>& GridsList() const { return mGrids; }
     SceneNode* Renderer() const { return mRenderer; }
     SceneNode* RendererRoot() const { return mRendererRoot; }
+    /// The middle of its cells in the world, on the ground, even while it still slides there.
+    Vector3 FootprintCenter() const;
     /// The model's box in the world.
     Bounds ModelBounds() const;
     /// The stages switch it on and off.

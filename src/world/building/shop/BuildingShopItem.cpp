@@ -117,6 +117,8 @@ bool BuildingShopItem::OnIconMoving(DragObject* icon) {
 void BuildingShopItem::DetachIcon(DragObject* icon) {
     icon->CanDragMove = true;
     icon->Node()->SetParent(mBoxsRoot);
+    // A page is drawn over the panel that it hangs in, so the icon takes a panel of its own to stay on top.
+    icon->Node()->Add<Panel>()->SetDepth(Node()->GetInParents<Panel>()->Depth() + 1);
     icon->Node()->Get<ScrollDragArea>()->SetEnabled(false);
     ReleasePage();
     if (const auto point = TouchDispatcher::PointOn(*mBoxsRoot, TouchDispatcher::LastPosition())) {
@@ -142,6 +144,7 @@ bool BuildingShopItem::OnTouchIconEnd(DragObject* icon) {
         // A glide that is under way aims at a place in the parent that the icon now leaves.
         Tweens::Kill(icon->Node());
         icon->Node()->Get<Collider>()->SetEnabled(false);
+        icon->Node()->Get<Panel>()->DestroyNow();
         icon->Node()->SetParent(Node());
         icon->Node()->Get<ScrollDragArea>()->SetEnabled(true);
     }

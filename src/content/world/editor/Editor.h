@@ -1,0 +1,31 @@
+#pragma once
+
+namespace fw {
+class SceneNode;
+struct BuildingTemplate;
+}  // namespace fw
+
+/// What the town's editor shows: the shop, its buttons, and the marks on the ground.
+namespace fw::content {
+
+void RegisterBuildingShop();
+/// The edit and back buttons, the operation box and the hold ring.
+void RegisterEditorControls();
+/// The cell marker and the navigation obstacle.
+void RegisterSiteMarks();
+
+inline void RegisterEditor() {
+    RegisterBuildingShop();
+    RegisterEditorControls();
+    RegisterSiteMarks();
+}
+
+/// "GridShower": a unit square that the scene's controller stretches over the grid. It takes the touches on
+/// the ground, also far beyond the grid's edge.
+void AddGridOverlay(SceneNode* buildingMap);
+/// "DarkMask": the dusk that falls over all but a lifted building.
+void AddDarkMask(SceneNode* art);
+/// "CopyTip" for the template of a building that can be copied; nothing for any other.
+void AddCopyArrows(SceneNode& root, const BuildingTemplate& building);
+
+}  // namespace fw::content
