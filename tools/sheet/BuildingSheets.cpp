@@ -38,7 +38,7 @@ void BuildTown(const Vector3& lookAt) {
 
 const NamedSheet kTown("town", [](Sheet& sheet) {
     for (const Vector3& lookAt :
-         {Vector3(-10, 0, 10), Vector3(10, 0, 10), Vector3(-10, 0, 35), Vector3(10, 0, 35)}) {
+         {Vector3(-10, 0, 10), Vector3(10, 0, 10), Vector3(-10, 0, 27), Vector3(10, 0, 27)}) {
         sheet.AddView("Town", [=] { BuildTown(lookAt); });
     }
 });

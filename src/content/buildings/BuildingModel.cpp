@@ -10,6 +10,8 @@ namespace fw::content {
 namespace {
 
 constexpr float kShadeStrength = 0.6f;
+/// A building can be turned any way, so it glows a little and no wall is ever gloomy.
+constexpr Color kAmbience = kWhite.WithAlpha(0.72f);
 constexpr float kCycleSeconds = 3;
 
 struct Model : Asset {
@@ -34,7 +36,7 @@ Ref<Asset> MakeModel(const Design& design) {
     for (const kit::Shape& piece : design.Pieces) whole += piece;
     const float reach = Clamp(glm::length(whole.Extent().Size()) * 0.08f, 0.25f, 0.55f);
     const auto model = MakeRef<Model>();
-    model->Geometry = whole.Shaded(kShadeStrength, reach).ToMesh();
+    model->Geometry = whole.Shaded(kShadeStrength, reach).Tint(kAmbience).ToMesh();
     model->Motions = design.Motions;
     if (design.Motions.empty()) return model;
 

@@ -17,16 +17,17 @@ namespace {
 using namespace kit;
 
 constexpr float kIconSize = 128;
+constexpr float kShadowStrength = 0.65f;
 
 void Build(SceneNode& root, const BuildingTemplate& row) {
     root.SetLayer(kBuildLayer);
     SceneNode* turntable = AddNode(&root, "RendererRoot", Vector3(row.X, 0, row.Z) / 2.0f);
     AddBuildingClips(*AddBuildingModel(*turntable, row.Icon));
     // Small pieces do not cover their cells, and large ones need a shadow that shows around their plot.
-    const float spread = std::min(row.X, row.Z) == 1 ? -0.2f : 0.1f;
+    const float spread = std::min(row.X, row.Z) == 1 ? -0.3f : -0.05f;
     AddModel(
         turntable, "Renderer_Shadow", fmt::format("BuildingShadow{}x{}", row.X, row.Z),
-        [&] { return ShadowPatch(row.X + spread, row.Z + spread, 0.5f); }, "BlobShadow");
+        [&] { return ShadowPatch(row.X + spread, row.Z + spread, 0.55f).Paint(kWhite.WithAlpha(kShadowStrength)); }, "BlobShadow");
     AddCopyArrows(root, row);
 }
 

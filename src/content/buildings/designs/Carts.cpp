@@ -49,7 +49,7 @@ Design FlowerCart() {
 }
 
 Design AppleCart() {
-    const Shape apple = Sphere(0.17f, 6).Gradient(kCherry, Lighter(kCherry, 0.25f));
+    const Shape apple = Sphere(0.17f, 7).Gradient(kCherry, Lighter(kCherry, 0.25f));
     const Shape heap =
         apple.Row(4, kRight * 0.33f).Move(0, 0.1f, 0.15f).MirrorZ() +
         (apple.Paint(kLime) + Frond(0.1f, 0.18f).TurnZ(-30).Up(0.15f)).Row(2, kRight * 0.42f).Up(0.33f);

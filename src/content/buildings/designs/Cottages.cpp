@@ -39,9 +39,7 @@ Design Stable() {
                         Box({0.72f, 0.6f, 0.08f}).Paint(kCornflower) +
                         HeartDecal(0.3f, kSnow).Move(0, 0.33f, -0.04f);
     const Shape shed =
-        GabledHouse({1.7f, 1.45f, 3}, 1, kSand, kCornflower)
-            .Without([](const Vector3& p) { return p.x > 0.855f && p.x < 0.9f && p.y > 0.3f && p.y < 1.2f; })
-            .TurnY(90);
+        Walls({3, 1.45f, 1.7f}, kSand) + PlainWindows({3, 1.45f, 1.7f}) + GableRoof({1.7f, 1, 3}, kCornflower, kSand).TurnY(90).Up(1.45f);
     const Shape dormer = Walls({0.9f, 0.5f, 0.9f}, kSand, kSand) +
                          GableRoof({0.9f, 0.55f, 0.9f}, kCornflower, kSand).Up(0.5f) +
                          Horseshoe(0.18f).Move(0, 0.52f, -0.48f);
@@ -104,16 +102,19 @@ Design Greenhouse() {
     const Shape hall = Extrude(vault, 4).Open().Gradient(glass, Lighter(glass, 0.55f)) +
                        (rib.Row(5, kForward) + rails.MirrorX()).Paint(kSnow) +
                        Ledge(2.9f, 4.2f, 0.4f, kBlush);
+    const Shape seedlings = Many(4, [](int i) {
+        const Shape stem = Flat(outline::Leaf(0.16f, 0.34f, 4)).TurnZ(40).MirrorX().Paint(kLeaf);
+        return (stem + Floret(0.19f, i % 2 ? kRose : kButter, kTangerine).Up(0.33f)).Move(i - 1.5f, 0.4f, -0.015f);
+    });
     const Shape cupola = Lathe({{0.7f, 0}, {0.7f, 0.5f}}, kLow).Paint(kSnow) +
                          Dome(0.78f, 0.7f, kLow).Wedges({glass, Lighter(glass, 0.6f)}, kLow).Up(0.5f) +
                          Rod(kUp, kUp * 1.7f, 0.05f, 4).Paint(kLeaf) +
                          Frond(0.3f, 0.55f).TurnZ(55).MirrorX().Up(1.2f) +
                          FlowerHead(0.55f, kRose).TurnX(20).Move(0, 1.95f, -0.08f);
     const Shape front = Porch(kRose, kSnow, 0.3f) + Floret(0.36f, kButter, kTangerine).Move(0, 1.7f, -0.02f);
-    const Shape bed = FlowerShrub(0.27f, kRose).Move(1.66f, 0, -1) +
-                      FlowerShrub(0.27f, kButter).Move(1.66f, 0, 1.2f) +
+    const Shape bed = Shrub(0.24f).Row(2, kForward * 2.0f).Move(1.68f, 0, 0.5f) +
                       (Pot(0.26f, 0.35f) + Tulip(kLilac).Scale(1.9f).Up(0.3f)).Move(1, 0, -2.2f);
-    return Lawn(4, 6) + (hall + cupola.Up(2.1f) + OnFront(front, 4)).Move(0, 0, 0.5f) + bed.MirrorX() +
+    return Lawn(4, 6) + (hall + OnSides(seedlings, 2.7f) + cupola.Up(2.1f) + OnFront(front, 4)).Move(0, 0, 0.5f) + bed.MirrorX() +
            SteppingStones({0, -2.05f}, 3);
 }
 

@@ -11,19 +11,14 @@ Design BlossomCorner() {
 }
 
 Design Pergola() {
-    const Shape beams = Box({3.9f, 0.1f, 0.08f}).Move(0, 1.6f, 0.3f).MirrorZ() +
-                        Box({0.08f, 0.07f, 0.95f}).Row(7, kRight * 0.58f).Up(1.7f);
-    const Shape posts = Box({0.13f, 1.6f, 0.13f}).Open().Row(3, kRight * 1.7f).Move(0, 0, 0.3f).MirrorZ();
-    const Shape vines =
-        Many(5, [](int i) { return Shrub(0.3f).Scale(1.45f, 0.65f, 1.3f).Move(0.72f * i - 1.44f, 1.7f, 0); });
-    const Shape blooms = Many(8, [](int i) {
-        const Shape bunch = Lathe({{0, -0.5f + 0.12f * (i % 3)}, {0.13f, -0.1f}, {0, 0.05f}}, kTiny)
-                                .Gradient(Lighter(kLilac), i % 2 ? kViolet : kRose);
-        return bunch.Move(0.46f * i - 1.6f, 1.62f, i % 2 ? 0.35f : -0.35f);
+    const Shape frame = Box({3.9f, 0.12f, 0.1f}).Move(0, 1.5f, 0.3f) + Box({0.15f, 1.5f, 0.15f}).Open().Row(3, kRight * 1.7f).Move(0, 0, 0.3f);
+    const Shape vine = Many(5, [](int i) { return Shrub(0.34f + 0.05f * (i % 2), i % 2 ? kLeaf : kGrass).Scale(1.5f, 1, 1.25f).Move(0.7f * i - 1.4f, 1.52f, 0); });
+    const Shape bunches = Many(6, [](int i) {
+        const Shape bunch = Lathe({{0, -0.62f + 0.16f * (i % 2)}, {0.17f, -0.12f}, {0, 0.1f}}, kTiny).Gradient(Lighter(kLilac), i % 2 ? kViolet : kRose);
+        return bunch.Move(0.58f * i - 1.45f, 1.6f, 0.36f);
     });
-    return ((beams + posts).Paint(kSnow) + vines + blooms +
-            Shrub(0.2f).Row(3, kRight * 1.7f).Move(0, 0, -0.28f))
-        .TurnY(-90);
+    const Shape bed = Ledge(3.85f, 0.9f, 0.18f, kBlush) + Many(4, [](int i) { return Daisy(i % 2 ? kButter : kSnow).Scale(1.7f).Move(0.75f * i - 1.12f, 0.16f, 0); });
+    return ((frame.Paint(kSnow) + bunches).MirrorZ() + vine + bed).TurnY(-90);
 }
 
 Design Fountain() {

@@ -6,22 +6,15 @@ namespace {
 using namespace kit;
 
 Design Ballroom() {
-    const Shape bay = ArchWindow(0.55f, 1.25f, kGold).Up(0.6f);
-    const Shape hall = Walls({2.9f, 2.4f, 4.2f}, kSnow, kBlush) +
-                       GableRoof({2.9f, 1.5f, 4.2f}, kBerry, kSnow, kGold).Up(2.4f) +
-                       OnSides(bay.Row(3, kRight * 1.25f), 2.9f) +
-                       OnBack(Slit(0.7f, 1.4f, kGold).Up(0.9f), 4.2f);
-    const Shape spire =
-        Walls({1.6f, 4.4f, 1.5f}, Lighter(kBlush)) + Ledge(1.85f, 1.75f, 0.16f, kGold).Up(4.35f) +
-        ConeRoof(0.72f, 2.1f, kBerry, 3, kLow).Up(4.55f) + PlumpHeart(0.55f, kGold).Up(6.9f) +
-        OnFront(Door(0.85f, 1.45f, kBerry, kGold) + HeartWindow(0.8f, kGold).Up(2.45f), 1.5f) +
-        Slit(0.4f, 0.7f).Ring(4, 0.81f).Up(3.35f);
-    return Plot(4, 8, kCream) + hall.Move(0, 0, 1.5f) + spire.Move(0, 0, -1.1f) +
-           Turret(0.33f, 1.3f, {.Wall = kSnow, .Roof = kBerry, .Trim = kGold})
-               .Move(1.42f, 1.9f, -0.62f)
-               .MirrorX() +
-           Runner(0.95f, 2.1f, -2.88f, kBerry) +
-           Shrub(0.3f, kRose).Row(3, kForward * 0.75f).Move(1.2f, 0, -2.8f).MirrorX();
+    const Color wall = Lighter(kBlush, 0.5f);
+    const Shape window = Slit(0.46f, 1.1f, kGold);
+    const Shape rotunda = RoundWalls(1.7f, 2.3f, wall, kSnow, kMedium) + window.Ring(6, 1.69f).Up(0.65f) + RoundLedge(1.85f, 0.2f, kSnow, kMedium).Up(2.25f) + Valance(1.85f, 0.3f, {kRose}, kMedium).Up(2.28f) +
+                          Lathe({{1.2f, 0}, {1.2f, 0.9f}}, kMedium).Paint(kSnow).Up(2.4f) + HeartDecal(0.4f).Ring(6, 1.21f).Up(2.85f) + OnionRoof(1.3f, 2.7f, kRose, kBlush, 16).Up(3.25f);
+    const Shape gallery = Walls({2.3f, 1.9f, 2.6f}, wall, kSnow) + GableRoof({2.3f, 1.2f, 2.6f}, kRose, kSnow, kGold).Up(1.9f) + OnSides(window.Row(2, kRight * 0.95f).Up(0.45f), 2.3f) +
+                          OnFront(Door(0.9f, 1.4f, kBerry, kGold) + HeartWindow(0.6f, kGold).Up(2.25f), 2.6f);
+    const Shape tower = RoundWalls(0.36f, 2.9f, kSnow, kGold, kLow) + OnionRoof(0.43f, 1.1f, kGold, kButter, kLow).Up(2.9f) + Slit(0.2f, 0.4f, kGold).Move(0, 2.25f, -0.36f);
+    return Design(Plot(4, 8, kLilac) + rotunda.Move(0, 0, 1.9f) + gallery.Move(0, 0, -0.7f) + tower.Move(1.42f, 0, -2).MirrorX() + Runner(1, 1.9f, -2.98f, kBerry) + Shrub(0.28f, kRose).Move(1.05f, 0, -3.3f).MirrorX())
+        .Spinning(PlumpHeart(0.8f, kGold), {0, 6.4f, 1.9f}, kUp, 40);
 }
 
 Design CrystalPalace() {
@@ -79,7 +72,7 @@ Design CloudPalace() {
     return Plot(5, 4, Lighter(kSky, 0.3f)) + clouds + stairs +
            Lathe({{1.3f, 0}, {1.6f, 0.4f}, {0, 0.6f}}, kLow).Scale(1, 1, 0.7f).Paint(kSnow).Move(0, 0, 0.3f) +
            (keep + sides).Move(0, 0.4f, 0.25f) +
-           RainbowArch(2.42f, 0.7f, 0.25f, 12).Scale(1, 1.75f, 1).Move(0, 0.3f, 1.3f);
+           RainbowArch(2.45f, 0.75f, 0.22f, 12).Scale(1, 2.05f, 1).Move(0, 0.05f, 1.15f);
 }
 
 Design SunPalace() {
@@ -107,27 +100,16 @@ Design SunPalace() {
 }
 
 Design RoyalCastle() {
-    const TowerStyle corner{.Wall = kCream, .Roof = kViolet, .Trim = kGold, .Flag = kBerry, .Sides = kLow};
-    const Shape wall =
-        Walls({4.2f, 2, 2.9f}, kCream) + Merlons(3.1f, 6, 0.22f, kSnow).Move(0, 2, 1.34f).MirrorZ() +
-        Merlons(2, 4, 0.22f, kSnow).TurnY(90).Move(1.99f, 2, 0).MirrorX() +
-        OnFront(
-            Gate(1.05f, 1.45f, kBerry, kGold) + Banner(0.42f, 0.95f, kViolet).Move(1.15f, 1.75f, 0).MirrorX(),
-            2.9f);
-    const Shape keep = Box({2.3f, 1.6f, 1.5f}).Open().Paint(kBlush) +
-                       Ledge(2.5f, 1.7f, 0.15f, kGold).Up(1.55f) +
-                       OnFront(Slit(0.36f, 0.7f).Row(3, kRight * 0.7f).Up(0.55f), 1.5f);
-    const Shape spire = Lathe({{0.68f, 0}, {0.68f, 1.5f}}, 10).Paint(kCream) +
-                        OnRound(HeartDecal(0.5f), 0.68f, 0.75f) + ConeRoof(0.75f, 1.8f, kRose, 3).Up(1.5f) +
-                        Crown(0.3f).Up(3.12f);
-    const Shape back = Lathe({{0.5f, 0}, {0.5f, 3.9f}}, kLow).Paint(kCream) +
-                       ConeRoof(0.55f, 1.5f, kRose, 0, kLow).Up(3.9f) +
-                       Slit(0.26f, 0.45f).Move(0, 3.1f, -0.5f);
-    return Plot(6, 5, kWater) + Ledge(5.5f, 3.9f, 0.16f, kLime).Move(0, 0, 0.35f) +
-           Box({1.1f, 0.2f, 1.3f}).Open().Stripes({kBiscuit, kSand}, 5, kForward).Move(0, 0, -1.75f) +
-           (wall + keep.Up(2) + spire.Up(3.65f) +
-            (Tower(0.58f, 2.8f, corner).Move(2.1f, 0, -1.3f) + back.Move(1.85f, 0, 1.3f)).MirrorX())
-               .Move(0, 0.12f, 0.4f);
+    const auto tower = [](float radius, float height, const Color& roof, int tileRows) {
+        return Lathe({{radius * 1.08f, 0}, {radius, height * 0.7f}, {radius, height}}, kLow).Paint(kSnow) + Lathe({{radius, -0.32f}, {radius * 1.16f, -0.1f}}, kLow).Paint(kGold).Up(height) +
+               ConeRoof(radius * 1.06f, radius * 2.8f, roof, tileRows, kLow).Up(height) + Slit(radius * 0.5f, radius * 0.9f, kGold).Ring(2, radius).Up(height - 0.55f - radius);
+    };
+    const Shape wall = Walls({4.2f, 2, 2.9f}, kBlush) + Merlons(3.1f, 5, 0.22f, kSnow).Move(0, 2, 1.34f).MirrorZ() + Merlons(1.8f, 3, 0.22f, kSnow).TurnY(90).Move(1.99f, 2, 0).MirrorX() +
+                       OnFront(Gate(1.05f, 1.4f, kViolet, kGold) + Banner(0.42f, 0.95f, kViolet).Move(1.15f, 1.75f, 0).MirrorX(), 2.9f);
+    const Shape keep = Box({2.3f, 1.5f, 1.6f}).Open().Paint(kSnow) + Ledge(2.5f, 1.8f, 0.15f, kRose).Up(1.45f) + OnFront(Slit(0.36f, 0.7f, kGold).Row(3, kRight * 0.7f).Up(0.5f), 1.6f);
+    const Shape spire = tower(0.7f, 1.9f, kRose, 3) + Crown(0.36f).Up(3.6f);
+    const Shape corners = (tower(0.56f, 2.9f, kViolet, 2) + Flag(0.65f, kBerry).Up(4.45f)).Move(2.1f, 0, -1.3f) + tower(0.5f, 4.3f, kViolet, 0).Move(1.85f, 0, 1.3f);
+    return Plot(6, 5, kWater) + Ledge(5.5f, 3.9f, 0.16f, kLime).Move(0, 0, 0.35f) + Box({1.1f, 0.2f, 1.3f}).Open().Paint(kBiscuit).Move(0, 0, -1.75f) + (wall + keep.Up(2) + spire.Up(3.55f) + corners.MirrorX()).Move(0, 0.12f, 0.4f);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ Design TeapotHouse() {
         Lathe({{0.18f, 0}, {0.34f, 0.16f}, {0.38f, 0.42f}}, kLow).Paint(kBlush) +
         Disc(0.37f, kLow).Paint(kWood).Up(0.38f) +
         Tube(path::Arc(0.13f, -100, 100, 4), 0.035f, 4, Ends::Open).Paint(kGold).Move(0.36f, 0.26f, 0);
-    return Plot(4, 4, kCream) + Slab(outline::Scallop(1.8f, 12, 0.15f, 2), 0.12f).Paint(kSnow) +
+    return Plot(4, 4, kBlush) + Slab(outline::Scallop(1.8f, 12, 0.2f, 3), 0.12f).Paint(kSnow) +
            (pot + lid.Up(2.15f) + spout + handle + flowers + Smoke().Move(1.65f, 2.25f, 0) +
             Porch(kRose, china).Move(0, 0, -0.95f) + OnRound(Porthole(0.22f), 1.35f, 1.05f, 45).MirrorX())
                .Up(0.1f) +
@@ -68,10 +68,7 @@ Design TeapotHouse() {
 Design BootHouse() {
     const Color leather = kLilac;
     const Shape sole = Slab(outline::Rectangle(3.6f, 1.85f, 0.8f, 3), 0.26f, 0.05f).Paint(kBiscuit);
-    const Shape foot = Dome(1, 1.3f, kMedium)
-                           .Scale(1.4f, 1, 0.86f)
-                           .Gradient(leather, Lighter(leather, 0.25f))
-                           .Move(0.35f, 0.2f, 0);
+    const Shape foot = Dome(1, 1.3f, 16).Scale(1.4f, 1, 0.86f).Slice({kRight, -0.8f}).PaintFaces([&](const Vector3& p) { return p.x > 0.8f ? kSnow : leather; }).Move(0.35f, 0.2f, 0);
     const Shape leg = Lathe({{0.88f, 0}, {0.76f, 1.3f}, {0.84f, 2.3f}}, kMedium).Paint(leather) +
                       Torus(0.84f, 0.14f, kMedium, 4).Paint(kSnow).Up(2.25f) +
                       ConeRoof(0.85f, 1.4f, kBerry, 3).TurnZ(6).Up(2.4f) +
@@ -82,7 +79,7 @@ Design BootHouse() {
                         Bow(0.8f, kButter).TurnY(-60).Move(0.08f, 2, -0.1f);
     return Lawn(4, 3) +
            (sole + foot + leg.Move(-0.85f, 0.1f, 0) + laces +
-            Porthole(0.24f).TurnX(15).TurnY(-15).Move(0.75f, 0.72f, -0.8f))
+            Porthole(0.24f).TurnX(15).TurnY(-15).Move(0.6f, 0.72f, -0.82f))
                .Move(0, 0, 0.25f) +
            FlowerShrub(0.27f, kRose).Move(1.45f, 0, -1.05f) + SteppingStones({-0.85f, -1}, 2);
 }
@@ -161,7 +158,7 @@ Design CakeHouse() {
                        (CakeTier(0.72f, 0.85f, kButter, kSnow) + HeartDecal(0.34f).Ring(5, 0.72f).Up(0.33f) +
                         candle.Ring(3, 0.4f).Up(0.9f))
                            .Up(2.65f);
-    return Plot(4, 4, kLilac) + Slab(outline::Scallop(1.92f, 12, 0.15f, 2), 0.12f).Paint(kSnow) +
+    return Plot(4, 4, kLilac) + Slab(outline::Scallop(1.92f, 12, 0.2f, 3), 0.12f).Paint(kSnow) +
            cake.Up(0.1f);
 }
 

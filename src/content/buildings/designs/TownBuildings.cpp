@@ -8,7 +8,7 @@ using namespace kit;
 Design Bakery() {
     const Shape buns = Dome(0.15f, 0.2f, 6).Paint(kBiscuit).Row(3, kRight * 0.36f).Move(0, 0, -0.04f);
     const Shape front = (ShopWindow(1.25f, 0.7f) + buns).Move(0.6f, 0.45f, 0) +
-                        Awning(1.55f, 0.55f, kRose).Move(0.6f, 1.55f, 0) +
+                        Awning(1.55f, 0.45f, kRose).Move(0.6f, 1.62f, 0) +
                         Door(0.62f, 1.1f, kCocoa).Move(-0.8f, 0, 0);
     const Shape shop = HippedHouse({2.9f, 1.8f, 2.2f}, 1.1f, Lighter(kPeach, 0.4f), kWood) +
                        OnFront(front, 2.2f) + Doughnut(0.68f, kRose).TurnX(12).Move(0, 2.85f, -0.75f) +
@@ -134,7 +134,7 @@ Design Theatre() {
         PlumpStar(0.5f).Move(0, 3, -0.25f);
     const Shape house = Walls({4.2f, 3.5f, 2.2f}, kBlush) + PlainWindows({4.2f, 3, 2.2f}) +
                         Ledge(4.45f, 2.45f, 0.2f).Up(3.45f) +
-                        Dome(1.1f, 1.1f).Scale(1.5f, 1, 1).Wedges({kViolet, kLilac}, kMedium).Up(3.6f) +
+                        Dome(1.1f, 1.1f).Wedges({kViolet, kLilac}, kMedium).Scale(1.5f, 1, 1).Up(3.6f) +
                         Flag(0.7f, kGold).Up(4.65f) + OnFront(stage.Up(0.45f), 2.2f);
     const Shape boards =
         Slab(outline::Arch(3.9f, 1.2f, 8), 0.45f, 0.05f).TurnY(180).Paint(kBiscuit) + Many(5, [](int i) {

@@ -27,7 +27,7 @@ Shape Shaft(float height, const Color& color) {
 }
 
 Design CastleWall() {
-    return Block(1.1f, kCream, kSnow) + Teeth(1.1f, kSnow) + OnBothFaces(Bricks(kCream).Up(0.5f));
+    return Block(1.1f, kCream, kSnow) + Teeth(1.1f, kSnow) + OnBothFaces(Bricks(kPeach).Up(0.5f));
 }
 
 Design HeartWall() {
@@ -67,11 +67,13 @@ Shape HedgeBlock(float height, const Color& leaves) {
 }
 
 Design Hedge() {
-    return HedgeBlock(0.75f, kLeaf) + Shrub(0.26f).Up(0.7f);
+    const Shape leaf = Flat(outline::Leaf(0.13f, 0.22f, 4)).Paint(kLime).LitFrom(kUp, 0.5f);
+    const Shape sprig = leaf.TurnZ(35).MirrorX().At({{-0.16f, 0.14f, -0.46f}, {0.17f, 0.3f, -0.46f}});
+    return HedgeBlock(0.75f, kLeaf) + sprig.Ring(2) + Dome(0.3f, 0.26f, kLow).Gradient(kGrass, kLime).Up(0.73f);
 }
 
 Design RoseHedge() {
-    return HedgeBlock(0.7f, kPine) + Floret(0.17f, kRose).Move(-0.1f, 0.32f, -0.46f).Ring(2) +
+    return HedgeBlock(0.7f, kPine) + Floret(0.2f, kRose).Move(-0.06f, 0.29f, -0.46f).Ring(2) +
            Floret(0.19f, kBlush).TurnX(90).Move(0.1f, 0.715f, 0);
 }
 
@@ -84,7 +86,7 @@ Design ToyBlock() {
 }
 
 Design CakeBlock() {
-    return Box({0.98f, 0.7f, 0.9f}).Open().Stripes({kCocoa, kBlush, kBiscuit}, 4) +
+    return Box({0.98f, 0.7f, 0.9f}).Open().Stripes({kCocoa, kBlush, kBiscuit}, 3) +
            Ledge(1, 0.96f, 0.14f).Up(0.68f) + Cherry(0.15f).Up(0.8f);
 }
 

@@ -34,9 +34,9 @@ Shape Runner(float width, float length, float z, const Color& color) {
 }
 
 Shape Shrub(float radius, const Color& leaves) {
-    return Lathe({{0.8f, 0}, {1, 0.6f}, {0.7f, 1.25f}, {0, 1.5f}}, 6)
+    return Lathe({{0.8f, 0}, {1, 0.6f}, {0.7f, 1.25f}, {0, 1.5f}}, 7)
         .Scale(radius)
-        .Gradient(Mix(leaves, kPine, 0.3f), Mix(leaves, kLime, 0.55f));
+        .Gradient(Darker(leaves, 0.15f), leaves.g > leaves.r ? Mix(leaves, kLime, 0.55f) : Lighter(leaves));
 }
 
 Shape FlowerShrub(float radius, const Color& flowers) {

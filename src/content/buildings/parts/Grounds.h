@@ -15,9 +15,9 @@ kit::Shape SteppingStones(const Vector2& from, int count);
 /// A carpet or a path on a plot, centred on (0, z).
 kit::Shape Runner(float width, float length, float z, const Color& color);
 
-/// A small round bush; 24 triangles.
+/// A small round bush; 35 triangles.
 kit::Shape Shrub(float radius, const Color& leaves = kit::kLeaf);
-/// The same with three flowers; 90.
+/// The same with three flowers; 100.
 kit::Shape FlowerShrub(float radius, const Color& flowers);
 /// A lollipop of a tree; 60.
 kit::Shape Sapling(float height, const Color& leaves = kit::kLeaf);

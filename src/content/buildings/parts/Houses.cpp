@@ -39,7 +39,7 @@ Shape Porthole(float radius, const Color& frame) {
 
 Shape Smoke() {
     const Shape puffs = Many(
-        3, [](int i) { return Sphere(0.09f + 0.045f * i, 6).Move(0.06f * i * i, 0.12f + 0.25f * i, 0); });
+        3, [](int i) { return Sphere(0.09f + 0.045f * i, 7).Move(0.06f * i * i, 0.12f + 0.25f * i, 0); });
     return Swaying(puffs.Paint(kWhite.WithAlpha(0.4f)), 0.12f);
 }
 

@@ -78,6 +78,13 @@ private:
     std::vector<char> mFilled;
 };
 
+/// Like Darker, but a warm colour keeps its red and deepens, where lilac alone would turn it to khaki.
+Color InShadow(const Color& color, float amount) {
+    const float warmth = Clamp01((color.r - color.b) * 5);
+    const Color shade = Mix(kShade, Color{0.88f, 0.58f, 0.8f} * color.WithAlpha(1), warmth * 0.85f);
+    return Lerp(color, color * shade, amount);
+}
+
 float ReachFor(const Shape& shape, float asked) {
     return asked > 0 ? asked : std::max(glm::length(shape.Extent().Size()) * kUsualReach, 1e-3f);
 }
@@ -90,7 +97,7 @@ Shape Shape::ShadedAloft(float strength, float reach) const {
     for (std::size_t i = 0; i < mData.Positions.size(); ++i) {
         if (mData.Normals[i] == kZero) continue;
         const float cover = cells.Cover(mData.Positions[i], mData.Normals[i]);
-        shaded.mData.Colors[i] = Darker(mData.Colors[i], Clamp01(cover * kCreaseDarkness * strength));
+        shaded.mData.Colors[i] = InShadow(mData.Colors[i], cover * kCreaseDarkness * strength);
     }
     return shaded;
 }
@@ -103,7 +110,7 @@ Shape Shape::Shaded(float strength, float reach) const {
         // Paving faces the sky and stays bright.
         const float sideways = Clamp01(1 - mData.Normals[i].y);
         Color& color = shaded.mData.Colors[i];
-        color = Darker(color, Clamp01(nearness * sideways * kGroundDarkness * strength));
+        color = InShadow(color, nearness * sideways * kGroundDarkness * strength);
     }
     return shaded;
 }
