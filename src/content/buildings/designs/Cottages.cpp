@@ -44,7 +44,7 @@ Design Stable() {
                          GableRoof({0.9f, 0.55f, 0.9f}, kCornflower, kSand).Up(0.5f) +
                          Horseshoe(0.18f).Move(0, 0.52f, -0.48f);
     return Lawn(4, 4) +
-           (shed + OnFront(stall.Row(3, kRight * 0.96f), 1.7f) + dormer.Move(0, 1.45f, -0.45f))
+           (shed + OnFront(stall.Row(3, kRight * 0.96f), 1.7f) + dormer.Scale(1, 0.92f, 1).Move(0, 1.45f, -0.62f))
                .Move(0, 0, 0.8f) +
            RailFence(1.1f, kSnow).Move(1.2f, 0, -1.7f).MirrorX() + HayBale().TurnY(30).Move(1.3f, 0, -0.9f) +
            Carrot(0.45f).TurnZ(20).Move(-1.3f, 0, -0.9f) + SteppingStones({0, -0.5f}, 4);
@@ -55,7 +55,7 @@ Design Windmill() {
                         RoundLedge(1.33f, 0.25f, kStone) + RoundLedge(1.22f, 0.12f, kCherry).Up(1.45f) +
                         ConeRoof(0.85f, 1.4f, kCherry, 3).Up(2.9f) +
                         Porch(kCornflower, kCream).Move(0, 0, -0.9f) +
-                        OnRound(Porthole(0.2f), 1.02f, 2.05f, 70).MirrorX() +
+                        OnRound(Porthole(0.2f), 0.99f, 2.05f, 60).Ring(3) +
                         OnRound(Porthole(0.22f), 1.2f, 0.85f, 75).MirrorX() +
                         Rod({0, 2.95f, -0.5f}, {0, 2.95f, -1.4f}, 0.09f).Paint(kWood);
     const Shape sails = Many(4, [](int i) {
@@ -144,7 +144,7 @@ Design TreeHouse() {
 
 Design Lighthouse() {
     const Shape tower = Lathe({{0.88f, 0}, {0.52f, 3.2f}}, kMedium).Stripes({kSnow, kCherry}, 5) +
-                        Porch(kCornflower, kSnow).Move(0, 0, -0.52f) + OnRound(Porthole(0.14f), 0.7f, 2.24f) +
+                        Porch(kCornflower, kSnow).Move(0, 0, -0.52f) + OnRound(Porthole(0.14f), 0.7f, 2.24f).MirrorZ() +
                         OnRound(Porthole(0.14f), 0.76f, 1.6f, 75).MirrorX();
     const Shape gallery =
         Lathe({{0.5f, -0.25f}, {0.85f, 0}, {0.85f, 0.08f}, {0, 0.08f}}, 10).Paint(kCornflower) +

@@ -74,7 +74,7 @@ Design Beehive() {
                           .Up(0.06f);
     return Design(Lawn(2, 2) + RoundLedge(0.8f, 0.2f, kWood) + (skep + entrance.Move(0, 0, -0.64f)).Up(0.2f) +
                   Daisy(kRose).Scale(1.7f).Move(0.74f, 0, -0.72f).MirrorX())
-        .Spinning(bee.Move(0, 0, -0.78f) + bee.Move(0, 0.4f, -0.5f).TurnY(160), kUp * 1.6f, kUp, 70);
+        .Spinning(bee.Move(0, 0, -0.78f) + bee.Move(0, 0.4f, -0.62f).TurnY(160), kUp * 1.6f, kUp, 70);
 }
 
 Design Bandstand() {

@@ -106,7 +106,7 @@ Design RoyalCastle() {
     };
     const Shape wall = Walls({4.2f, 2, 2.9f}, kBlush) + Merlons(3.1f, 5, 0.22f, kSnow).Move(0, 2, 1.34f).MirrorZ() + Merlons(1.8f, 3, 0.22f, kSnow).TurnY(90).Move(1.99f, 2, 0).MirrorX() +
                        OnFront(Gate(1.05f, 1.4f, kViolet, kGold) + Banner(0.42f, 0.95f, kViolet).Move(1.15f, 1.75f, 0).MirrorX(), 2.9f);
-    const Shape keep = Box({2.3f, 1.5f, 1.6f}).Open().Paint(kSnow) + Ledge(2.5f, 1.8f, 0.15f, kRose).Up(1.45f) + OnFront(Slit(0.36f, 0.7f, kGold).Row(3, kRight * 0.7f).Up(0.5f), 1.6f);
+    const Shape keep = Box({2.3f, 1.5f, 1.6f}).Open().Paint(kSnow) + Ledge(2.5f, 1.8f, 0.15f, kRose).Up(1.45f) + OnFront(Slit(0.36f, 0.7f, kGold).Row(3, kRight * 0.7f).Up(0.5f), 1.6f).MirrorZ();
     const Shape spire = tower(0.7f, 1.9f, kRose, 3) + Crown(0.36f).Up(3.6f);
     const Shape corners = (tower(0.56f, 2.9f, kViolet, 2) + Flag(0.65f, kBerry).Up(4.45f)).Move(2.1f, 0, -1.3f) + tower(0.5f, 4.3f, kViolet, 0).Move(1.85f, 0, 1.3f);
     return Plot(6, 5, kWater) + Ledge(5.5f, 3.9f, 0.16f, kLime).Move(0, 0, 0.35f) + Box({1.1f, 0.2f, 1.3f}).Open().Paint(kBiscuit).Move(0, 0, -1.75f) + (wall + keep.Up(2) + spire.Up(3.55f) + corners.MirrorX()).Move(0, 0.12f, 0.4f);

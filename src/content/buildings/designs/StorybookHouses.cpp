@@ -14,7 +14,7 @@ Design ToadstoolHouse() {
                       spot(0.27f, 24, 5).TurnY(20) + spot(0.23f, 58, 3).TurnY(-25) +
                       Lathe({{0.6f, 0}, {1.25f, -0.12f}, {1.36f, 0}}, 16).Paint(kSand);
     return Lawn(3, 3) + stalk + cap.Scale(1, 0.9f, 1).Up(1.65f) + Porch(kWood, kCream).Move(0, 0, -0.55f) +
-           OnRound(Porthole(0.18f), 0.94f, 0.85f, 58).MirrorX() +
+           OnRound(Porthole(0.18f), 0.94f, 0.85f, 60).Ring(3) +
            Chimney(0.24f, 0.6f, kCream).Move(0.6f, 2.5f, 0.3f) +
            Mushroom(kTangerine, 6).Scale(1.3f).Move(1.08f, 0, -1.05f) + Shrub(0.25f).Move(-1.05f, 0, -1.05f) +
            SteppingStones({0, -1.22f}, 1);
@@ -35,7 +35,7 @@ Design PumpkinHouse() {
                         Rod(kUp * 0.4f, {0.03f, 0.52f, 0}, 0.035f, 3).Paint(kPine);
     return Lawn(3, 3) +
            (rib.Ring(9, 0.55f).Up(0.98f) + top.Up(1.85f) + Porch(kViolet, kButter).Move(0, 0, -0.88f) +
-            OnRound(Porthole(0.2f, kButter), 1.27f, 1.15f, 42).MirrorX())
+            OnRound(Porthole(0.2f, kButter), 1.27f, 1.15f, 40).MirrorX().MirrorZ())
                .Move(0, 0, 0.08f) +
            small.Move(1.13f, 0, -1.13f);
 }
@@ -60,7 +60,7 @@ Design TeapotHouse() {
         Tube(path::Arc(0.13f, -100, 100, 4), 0.035f, 4, Ends::Open).Paint(kGold).Move(0.36f, 0.26f, 0);
     return Plot(4, 4, kBlush) + Slab(outline::Scallop(1.8f, 12, 0.2f, 3), 0.12f).Paint(kSnow) +
            (pot + lid.Up(2.15f) + spout + handle + flowers + Smoke().Move(1.65f, 2.25f, 0) +
-            Porch(kRose, china).Move(0, 0, -0.95f) + OnRound(Porthole(0.22f), 1.35f, 1.05f, 45).MirrorX())
+            Porch(kRose, china).Move(0, 0, -0.95f) + OnRound(Porthole(0.22f), 1.35f, 1.05f, 45).Ring(4))
                .Up(0.1f) +
            cup.Move(1.35f, 0.08f, -1.45f);
 }
@@ -72,14 +72,14 @@ Design BootHouse() {
     const Shape leg = Lathe({{0.88f, 0}, {0.76f, 1.3f}, {0.84f, 2.3f}}, kMedium).Paint(leather) +
                       Torus(0.84f, 0.14f, kMedium, 4).Paint(kSnow).Up(2.25f) +
                       ConeRoof(0.85f, 1.4f, kBerry, 3).TurnZ(6).Up(2.4f) +
-                      Porch(kButter, leather).Move(0, 0.15f, -0.5f) + OnRound(Porthole(0.21f), 0.83f, 1.72f);
+                      Porch(kButter, leather).Move(0, 0.15f, -0.5f) + OnRound(Porthole(0.21f), 0.83f, 1.72f).MirrorZ();
     const Shape lace = Rod({0, -0.13f, -0.32f}, {0, 0.13f, 0.32f}, 0.04f, 3).MirrorZ().Paint(kButter);
     const Shape laces = lace.Move(-0.02f, 1.7f, 0) + lace.TurnZ(80).Move(0.3f, 1.5f, 0) +
                         lace.TurnZ(70).Move(0.72f, 1.46f, 0) +
                         Bow(0.8f, kButter).TurnY(-60).Move(0.08f, 2, -0.1f);
     return Lawn(4, 3) +
            (sole + foot + leg.Move(-0.85f, 0.1f, 0) + laces +
-            Porthole(0.24f).TurnX(15).TurnY(-15).Move(0.6f, 0.72f, -0.82f))
+            Porthole(0.24f).TurnX(15).TurnY(-15).Move(0.6f, 0.72f, -0.82f).MirrorZ())
                .Move(0, 0, 0.25f) +
            FlowerShrub(0.27f, kRose).Move(1.45f, 0, -1.05f) + SteppingStones({-0.85f, -1}, 2);
 }
@@ -95,7 +95,7 @@ Design CupcakeHouse() {
                             .TurnZ(-28)
                             .Move(0.55f, 2.1f, 0.2f);
     return Plot(3, 3, kCream) + paper + topping.Up(1.33f) + wafer + Porch(kBerry, kSnow).Move(0, 0, -0.7f) +
-           OnRound(Porthole(0.18f), 1.08f, 0.8f, 55).MirrorX() +
+           OnRound(Porthole(0.18f), 1.08f, 0.8f, 60).Ring(3) +
            Lollipop(0.6f, 0.22f, kViolet).Move(1.15f, 0, -1.15f).MirrorX();
 }
 
@@ -114,7 +114,7 @@ Design StrawberryHouse() {
         Tube({{0, 2.7f, 0}, {0.03f, 3.2f, 0}, {0.25f, 3.55f, 0}}, {0.2f, 0.12f}, 6, Ends::Flat).Paint(kPine);
     const Shape berry = Lathe(profile, 16).Gradient(kCherry, Mix(kCherry, kRose, 0.5f)) + seeds + leaves +
                         Porch(kMint, kSnow, 0.7f).Move(0, 0, -0.85f) +
-                        OnRound(Porthole(0.26f), 1.56f, 1.55f, 40).MirrorX();
+                        OnRound(Porthole(0.26f), 1.56f, 1.55f, 40).MirrorX().MirrorZ();
     return Lawn(4, 4) + berry.Move(0, 0, 0.2f) +
            FlowerHead(0.42f, kSnow).TurnX(45).Move(-0.65f, 3.08f, -0.55f) +
            FlowerShrub(0.32f, kSnow).Move(1.45f, 0, -1.45f).MirrorX() + SteppingStones({0, -1.65f}, 1);

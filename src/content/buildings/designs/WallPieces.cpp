@@ -59,22 +59,13 @@ Design Archway() {
     return Block(1.3f, kCream, kTeal) + Teeth(1.3f, kTeal) + OnBothFaces(door);
 }
 
-Shape HedgeBlock(float height, const Color& leaves) {
-    return RoundedBox({1.06f, height + 0.2f, 0.9f}, 0.22f, 2)
-        .Up(-0.2f)
-        .Without([](const Vector3& p) { return p.y < 0.03f; })
-        .Gradient(Mix(leaves, kPine, 0.5f), Mix(leaves, kLime, 0.5f));
-}
-
 Design Hedge() {
-    const Shape leaf = Flat(outline::Leaf(0.13f, 0.22f, 4)).Paint(kLime).LitFrom(kUp, 0.5f);
-    const Shape sprig = leaf.TurnZ(35).MirrorX().At({{-0.16f, 0.14f, -0.46f}, {0.17f, 0.3f, -0.46f}});
-    return HedgeBlock(0.75f, kLeaf) + sprig.Ring(2) + Dome(0.3f, 0.26f, kLow).Gradient(kGrass, kLime).Up(0.73f);
+    return Foliage({{{-0.24f, 0.26f, 0}, 0.38f}, {{0.24f, 0.26f, 0}, 0.38f}, {{0, 0.62f, 0}, 0.34f}}, kLeaf, 9).Scale(0.95f, 1, 1.15f).Without([](const Vector3& p) { return p.y < 0.05f; });
 }
 
 Design RoseHedge() {
-    return HedgeBlock(0.7f, kPine) + Floret(0.2f, kRose).Move(-0.06f, 0.29f, -0.46f).Ring(2) +
-           Floret(0.19f, kBlush).TurnX(90).Move(0.1f, 0.715f, 0);
+    const Shape hedge = RoundedBox({1.06f, 0.9f, 0.9f}, 0.22f, 2).Up(-0.2f).Without([](const Vector3& p) { return p.y < 0.03f; });
+    return hedge.Gradient(kPine, kGrass) + Floret(0.2f, kRose).Move(-0.06f, 0.29f, -0.46f).Ring(2) + Floret(0.21f, kBlush).TurnX(90).Move(0.08f, 0.715f, 0);
 }
 
 Design ToyBlock() {

@@ -70,7 +70,7 @@ Shape GableRoof(const Vector3& size, const Color& tiles, const Color& gable, con
 
     Outline wall{{0, size.y}};
     for (const float v : {0.66f, 0.33f, overhang / half}) wall.emplace_back(slopeAt(v));
-    wall.insert(wall.end(), {{size.x / 2, -0.02f}, {0, -0.02f}});
+    wall.insert(wall.end(), {{size.x / 2, 0}, {0, 0}});
     const Shape end = Flat(wall).Move(0, 0, -size.z / 2).Paint(gable).MirrorZ();
     return (Tiles(across, size.x > 1.3f ? 3 : 2, tiles, sheet) + boards + edge.MirrorZ().Paint(trim) + end)
                .MirrorX() +
