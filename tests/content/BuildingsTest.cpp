@@ -42,7 +42,8 @@ TEST_F(BuildingsTest, EveryRowIsOneMeshThatFillsItsFootprintWithinItsBudget) {
 }
 
 TEST_F(BuildingsTest, ClipsThatHandOverToIdleAreAtRestByThen) {
-    SceneNode* model = Resources::Instantiate(BuildingTemplate::Tem(1001)->NodeTemplatePathName)->FindDescendant("Renderer");
+    SceneNode* model =
+        Resources::Instantiate(BuildingTemplate::Tem(1001)->NodeTemplatePathName)->FindDescendant("Renderer");
     ClipPlayer* player = model->Get<ClipPlayer>();
     for (const char* clip : {"Put", "Special"}) {
         player->Sample("Take", player->State("Take")->Length());

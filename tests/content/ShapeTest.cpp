@@ -40,7 +40,8 @@ TEST(ShapeTest, SolidsAreClosedAndFaceOutwardsWhateverIsDoneToThem) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Name);
-        for (const Shape& shape : {each.Solid, each.Solid.Scale(-2, 0.5f, 1), each.Solid.Faceted(), each.Solid.Stripes({kRose, kSky}, 5, {1, 2, 0})}) {
+        for (const Shape& shape : {each.Solid, each.Solid.Scale(-2, 0.5f, 1), each.Solid.Faceted(),
+                                   each.Solid.Stripes({kRose, kSky}, 5, {1, 2, 0})}) {
             EXPECT_NEAR(VolumeOf(shape), each.Volume, each.Volume * 0.02f);
         }
     }

@@ -27,7 +27,11 @@ void Build(SceneNode& root, const BuildingTemplate& row) {
     const float spread = std::min(row.X, row.Z) == 1 ? -0.3f : -0.05f;
     AddModel(
         turntable, "Renderer_Shadow", fmt::format("BuildingShadow{}x{}", row.X, row.Z),
-        [&] { return ShadowPatch(row.X + spread, row.Z + spread, 0.55f).Paint(kWhite.WithAlpha(kShadowStrength)); }, "BlobShadow");
+        [&] {
+            return ShadowPatch(row.X + spread, row.Z + spread, 0.55f)
+                .Paint(kWhite.WithAlpha(kShadowStrength));
+        },
+        "BlobShadow");
     AddCopyArrows(root, row);
 }
 

@@ -38,13 +38,14 @@ Design Stable() {
                         Flat(outline::Arch(0.72f, 1.12f)).Paint(Darker(kCocoa)).Move(0, 0, -0.01f) +
                         Box({0.72f, 0.6f, 0.08f}).Paint(kCornflower) +
                         HeartDecal(0.3f, kSnow).Move(0, 0.33f, -0.04f);
-    const Shape shed =
-        Walls({3, 1.45f, 1.7f}, kSand) + PlainWindows({3, 1.45f, 1.7f}) + GableRoof({1.7f, 1, 3}, kCornflower, kSand).TurnY(90).Up(1.45f);
+    const Shape shed = Walls({3, 1.45f, 1.7f}, kSand) + PlainWindows({3, 1.45f, 1.7f}) +
+                       GableRoof({1.7f, 1, 3}, kCornflower, kSand).TurnY(90).Up(1.45f);
     const Shape dormer = Walls({0.9f, 0.5f, 0.9f}, kSand, kSand) +
                          GableRoof({0.9f, 0.55f, 0.9f}, kCornflower, kSand).Up(0.5f) +
                          Horseshoe(0.18f).Move(0, 0.52f, -0.48f);
     return Lawn(4, 4) +
-           (shed + OnFront(stall.Row(3, kRight * 0.96f), 1.7f) + dormer.Scale(1, 0.92f, 1).Move(0, 1.45f, -0.62f))
+           (shed + OnFront(stall.Row(3, kRight * 0.96f), 1.7f) +
+            dormer.Scale(1, 0.92f, 1).Move(0, 1.45f, -0.62f))
                .Move(0, 0, 0.8f) +
            RailFence(1.1f, kSnow).Move(1.2f, 0, -1.7f).MirrorX() + HayBale().TurnY(30).Move(1.3f, 0, -0.9f) +
            Carrot(0.45f).TurnZ(20).Move(-1.3f, 0, -0.9f) + SteppingStones({0, -0.5f}, 4);
@@ -104,7 +105,8 @@ Design Greenhouse() {
                        Ledge(2.9f, 4.2f, 0.4f, kBlush);
     const Shape seedlings = Many(4, [](int i) {
         const Shape stem = Flat(outline::Leaf(0.16f, 0.34f, 4)).TurnZ(40).MirrorX().Paint(kLeaf);
-        return (stem + Floret(0.19f, i % 2 ? kRose : kButter, kTangerine).Up(0.33f)).Move(i - 1.5f, 0.4f, -0.015f);
+        return (stem + Floret(0.19f, i % 2 ? kRose : kButter, kTangerine).Up(0.33f))
+            .Move(i - 1.5f, 0.4f, -0.015f);
     });
     const Shape cupola = Lathe({{0.7f, 0}, {0.7f, 0.5f}}, kLow).Paint(kSnow) +
                          Dome(0.78f, 0.7f, kLow).Wedges({glass, Lighter(glass, 0.6f)}, kLow).Up(0.5f) +
@@ -114,8 +116,9 @@ Design Greenhouse() {
     const Shape front = Porch(kRose, kSnow, 0.3f) + Floret(0.36f, kButter, kTangerine).Move(0, 1.7f, -0.02f);
     const Shape bed = Shrub(0.24f).Row(2, kForward * 2.0f).Move(1.68f, 0, 0.5f) +
                       (Pot(0.26f, 0.35f) + Tulip(kLilac).Scale(1.9f).Up(0.3f)).Move(1, 0, -2.2f);
-    return Lawn(4, 6) + (hall + OnSides(seedlings, 2.7f) + cupola.Up(2.1f) + OnFront(front, 4)).Move(0, 0, 0.5f) + bed.MirrorX() +
-           SteppingStones({0, -2.05f}, 3);
+    return Lawn(4, 6) +
+           (hall + OnSides(seedlings, 2.7f) + cupola.Up(2.1f) + OnFront(front, 4)).Move(0, 0, 0.5f) +
+           bed.MirrorX() + SteppingStones({0, -2.05f}, 3);
 }
 
 Design TreeHouse() {
@@ -144,7 +147,8 @@ Design TreeHouse() {
 
 Design Lighthouse() {
     const Shape tower = Lathe({{0.88f, 0}, {0.52f, 3.2f}}, kMedium).Stripes({kSnow, kCherry}, 5) +
-                        Porch(kCornflower, kSnow).Move(0, 0, -0.52f) + OnRound(Porthole(0.14f), 0.7f, 2.24f).MirrorZ() +
+                        Porch(kCornflower, kSnow).Move(0, 0, -0.52f) +
+                        OnRound(Porthole(0.14f), 0.7f, 2.24f).MirrorZ() +
                         OnRound(Porthole(0.14f), 0.76f, 1.6f, 75).MirrorX();
     const Shape gallery =
         Lathe({{0.5f, -0.25f}, {0.85f, 0}, {0.85f, 0.08f}, {0, 0.08f}}, 10).Paint(kCornflower) +

@@ -20,7 +20,9 @@ Design BigTop() {
     const Shape entrance = Extrude(outline::Arch(1.7f, 2, 8), 1).Open().Paint(kCornflower) +
                            OnFront(TentDoor(1.1f, 1.55f), 1) + PlumpStar(0.48f).Move(0, 2.3f, -0.45f);
     const Shape booth = Tent(0.8f, 1.2f, 1, kCornflower, kLow) + OnRound(TentDoor(0.4f, 0.8f), 0.77f, 0);
-    const Shape big = Tent(2.75f, 1.9f, 2.5f, kCherry, 20) + Torus(2.73f, 0.09f, 20, 3).Paint(kGold).Up(1.92f) + Flag(0.6f, kCornflower).Ring(5, 2.6f).TurnY(36).Up(1.95f) +
+    const Shape big = Tent(2.75f, 1.9f, 2.5f, kCherry, 20) +
+                      Torus(2.73f, 0.09f, 20, 3).Paint(kGold).Up(1.92f) +
+                      Flag(0.6f, kCornflower).Ring(5, 2.6f).TurnY(36).Up(1.95f) +
                       TentRoof(0.85f, 0.9f, kGold, kCornflower, 10).Up(3.75f) +
                       Bunting({0.8f, 3.7f, -0.3f}, {2.5f, 2.3f, -2.9f}, 7).MirrorX();
     return Plot(7, 7, kSand) + big.Move(0, 0, 0.55f) + entrance.Move(0, 0, -2.1f) +
@@ -122,13 +124,14 @@ Design BigWheel() {
                       Rod(kZero, kUp * kRadius, 0.045f, 3).Rosette(kCars).Paint(kSnow);
     const Shape wheel = rim.Move(0, 0, 0.5f).MirrorZ() +
                         Rod(-kForward * 0.8f, kForward * 0.8f, 0.14f).Paint(kGold) +
-                        Disc(1, 16).Wedges({kSky, kSnow}, 16).TurnX(-90).Move(0, 0, -0.56f).TwoSided() + PlumpStar(0.62f).Move(0, 0, -0.9f);
+                        Disc(1, 16).Wedges({kSky, kSnow}, 16).TurnX(-90).Move(0, 0, -0.56f).TwoSided() +
+                        PlumpStar(0.62f).Move(0, 0, -0.9f);
     Design design = Design(Plot(6, 6, kMint) + Ledge(3.8f, 3, 0.2f, kCream).Move(0, 0, axle.z) + leg +
                            booth.Move(2, 0, -2) + Runner(1, 2, -1.9f, kSand) +
                            Sapling(1.5f, kBlush).Move(-2.1f, 0, -2.1f))
                         .Spinning(wheel, axle, kForward, kSpeed);
-        for (int i = 0; i < kCars; ++i) {
- const Color& color = kRainbow[i % kRainbow.size()];
+    for (int i = 0; i < kCars; ++i) {
+        const Color& color = kRainbow[i % kRainbow.size()];
         const Shape car = Lathe({{0, -0.95f}, {0.34f, -0.88f}, {0.46f, -0.52f}}, 7).Paint(color) +
                           Disc(0.44f, 7).Paint(kCream).Up(-0.58f) +
                           Rod(kZero, -kUp * 0.6f, 0.03f, 3).Paint(kGold) +

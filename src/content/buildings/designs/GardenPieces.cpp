@@ -11,13 +11,21 @@ Design BlossomCorner() {
 }
 
 Design Pergola() {
-    const Shape frame = Box({3.9f, 0.12f, 0.1f}).Move(0, 1.5f, 0.3f) + Box({0.15f, 1.5f, 0.15f}).Open().Row(3, kRight * 1.7f).Move(0, 0, 0.3f);
-    const Shape vine = Many(5, [](int i) { return Shrub(0.34f + 0.05f * (i % 2), i % 2 ? kLeaf : kGrass).Scale(1.5f, 1, 1.25f).Move(0.7f * i - 1.4f, 1.52f, 0); });
+    const Shape frame = Box({3.9f, 0.12f, 0.1f}).Move(0, 1.5f, 0.3f) +
+                        Box({0.15f, 1.5f, 0.15f}).Open().Row(3, kRight * 1.7f).Move(0, 0, 0.3f);
+    const Shape vine = Many(5, [](int i) {
+        return Shrub(0.34f + 0.05f * (i % 2), i % 2 ? kLeaf : kGrass)
+            .Scale(1.5f, 1, 1.25f)
+            .Move(0.7f * i - 1.4f, 1.52f, 0);
+    });
     const Shape bunches = Many(6, [](int i) {
-        const Shape bunch = Lathe({{0, -0.62f + 0.16f * (i % 2)}, {0.17f, -0.12f}, {0, 0.1f}}, kTiny).Gradient(Lighter(kLilac), i % 2 ? kViolet : kRose);
+        const Shape bunch = Lathe({{0, -0.62f + 0.16f * (i % 2)}, {0.17f, -0.12f}, {0, 0.1f}}, kTiny)
+                                .Gradient(Lighter(kLilac), i % 2 ? kViolet : kRose);
         return bunch.Move(0.58f * i - 1.45f, 1.6f, 0.36f);
     });
-    const Shape bed = Ledge(3.85f, 0.9f, 0.18f, kBlush) + Many(4, [](int i) { return Daisy(i % 2 ? kButter : kSnow).Scale(1.7f).Move(0.75f * i - 1.12f, 0.16f, 0); });
+    const Shape bed = Ledge(3.85f, 0.9f, 0.18f, kBlush) + Many(4, [](int i) {
+                          return Daisy(i % 2 ? kButter : kSnow).Scale(1.7f).Move(0.75f * i - 1.12f, 0.16f, 0);
+                      });
     return ((frame.Paint(kSnow) + bunches).MirrorZ() + vine + bed).TurnY(-90);
 }
 

@@ -8,12 +8,21 @@ using namespace kit;
 Design Ballroom() {
     const Color wall = Lighter(kBlush, 0.5f);
     const Shape window = Slit(0.46f, 1.1f, kGold);
-    const Shape rotunda = RoundWalls(1.7f, 2.3f, wall, kSnow, kMedium) + window.Ring(6, 1.69f).Up(0.65f) + RoundLedge(1.85f, 0.2f, kSnow, kMedium).Up(2.25f) + Valance(1.85f, 0.3f, {kRose}, kMedium).Up(2.28f) +
-                          Lathe({{1.2f, 0}, {1.2f, 0.9f}}, kMedium).Paint(kSnow).Up(2.4f) + HeartDecal(0.4f).Ring(6, 1.21f).Up(2.85f) + OnionRoof(1.3f, 2.7f, kRose, kBlush, 16).Up(3.25f);
-    const Shape gallery = Walls({2.3f, 1.9f, 2.6f}, wall, kSnow) + GableRoof({2.3f, 1.2f, 2.6f}, kRose, kSnow, kGold).Up(1.9f) + OnSides(window.Row(2, kRight * 0.95f).Up(0.45f), 2.3f) +
+    const Shape rotunda =
+        RoundWalls(1.7f, 2.3f, wall, kSnow, kMedium) + window.Ring(6, 1.69f).Up(0.65f) +
+        RoundLedge(1.85f, 0.2f, kSnow, kMedium).Up(2.25f) + Valance(1.85f, 0.3f, {kRose}, kMedium).Up(2.28f) +
+        Lathe({{1.2f, 0}, {1.2f, 0.9f}}, kMedium).Paint(kSnow).Up(2.4f) +
+        HeartDecal(0.4f).Ring(6, 1.21f).Up(2.85f) + OnionRoof(1.3f, 2.7f, kRose, kBlush, 16).Up(3.25f);
+    const Shape gallery = Walls({2.3f, 1.9f, 2.6f}, wall, kSnow) +
+                          GableRoof({2.3f, 1.2f, 2.6f}, kRose, kSnow, kGold).Up(1.9f) +
+                          OnSides(window.Row(2, kRight * 0.95f).Up(0.45f), 2.3f) +
                           OnFront(Door(0.9f, 1.4f, kBerry, kGold) + HeartWindow(0.6f, kGold).Up(2.25f), 2.6f);
-    const Shape tower = RoundWalls(0.36f, 2.9f, kSnow, kGold, kLow) + OnionRoof(0.43f, 1.1f, kGold, kButter, kLow).Up(2.9f) + Slit(0.2f, 0.4f, kGold).Move(0, 2.25f, -0.36f);
-    return Design(Plot(4, 8, kLilac) + rotunda.Move(0, 0, 1.9f) + gallery.Move(0, 0, -0.7f) + tower.Move(1.42f, 0, -2).MirrorX() + Runner(1, 1.9f, -2.98f, kBerry) + Shrub(0.28f, kRose).Move(1.05f, 0, -3.3f).MirrorX())
+    const Shape tower = RoundWalls(0.36f, 2.9f, kSnow, kGold, kLow) +
+                        OnionRoof(0.43f, 1.1f, kGold, kButter, kLow).Up(2.9f) +
+                        Slit(0.2f, 0.4f, kGold).Move(0, 2.25f, -0.36f);
+    return Design(Plot(4, 8, kLilac) + rotunda.Move(0, 0, 1.9f) + gallery.Move(0, 0, -0.7f) +
+                  tower.Move(1.42f, 0, -2).MirrorX() + Runner(1, 1.9f, -2.98f, kBerry) +
+                  Shrub(0.28f, kRose).Move(1.05f, 0, -3.3f).MirrorX())
         .Spinning(PlumpHeart(0.8f, kGold), {0, 6.4f, 1.9f}, kUp, 40);
 }
 
@@ -101,15 +110,27 @@ Design SunPalace() {
 
 Design RoyalCastle() {
     const auto tower = [](float radius, float height, const Color& roof, int tileRows) {
-        return Lathe({{radius * 1.08f, 0}, {radius, height * 0.7f}, {radius, height}}, kLow).Paint(kSnow) + Lathe({{radius, -0.32f}, {radius * 1.16f, -0.1f}}, kLow).Paint(kGold).Up(height) +
-               ConeRoof(radius * 1.06f, radius * 2.8f, roof, tileRows, kLow).Up(height) + Slit(radius * 0.5f, radius * 0.9f, kGold).Ring(2, radius).Up(height - 0.55f - radius);
+        return Lathe({{radius * 1.08f, 0}, {radius, height * 0.7f}, {radius, height}}, kLow).Paint(kSnow) +
+               Lathe({{radius, -0.32f}, {radius * 1.16f, -0.1f}}, kLow).Paint(kGold).Up(height) +
+               ConeRoof(radius * 1.06f, radius * 2.8f, roof, tileRows, kLow).Up(height) +
+               Slit(radius * 0.5f, radius * 0.9f, kGold).Ring(2, radius).Up(height - 0.55f - radius);
     };
-    const Shape wall = Walls({4.2f, 2, 2.9f}, kBlush) + Merlons(3.1f, 5, 0.22f, kSnow).Move(0, 2, 1.34f).MirrorZ() + Merlons(1.8f, 3, 0.22f, kSnow).TurnY(90).Move(1.99f, 2, 0).MirrorX() +
-                       OnFront(Gate(1.05f, 1.4f, kViolet, kGold) + Banner(0.42f, 0.95f, kViolet).Move(1.15f, 1.75f, 0).MirrorX(), 2.9f);
-    const Shape keep = Box({2.3f, 1.5f, 1.6f}).Open().Paint(kSnow) + Ledge(2.5f, 1.8f, 0.15f, kRose).Up(1.45f) + OnFront(Slit(0.36f, 0.7f, kGold).Row(3, kRight * 0.7f).Up(0.5f), 1.6f).MirrorZ();
+    const Shape wall =
+        Walls({4.2f, 2, 2.9f}, kBlush) + Merlons(3.1f, 5, 0.22f, kSnow).Move(0, 2, 1.34f).MirrorZ() +
+        Merlons(1.8f, 3, 0.22f, kSnow).TurnY(90).Move(1.99f, 2, 0).MirrorX() +
+        OnFront(
+            Gate(1.05f, 1.4f, kViolet, kGold) + Banner(0.42f, 0.95f, kViolet).Move(1.15f, 1.75f, 0).MirrorX(),
+            2.9f);
+    const Shape keep = Box({2.3f, 1.5f, 1.6f}).Open().Paint(kSnow) +
+                       Ledge(2.5f, 1.8f, 0.15f, kRose).Up(1.45f) +
+                       OnFront(Slit(0.36f, 0.7f, kGold).Row(3, kRight * 0.7f).Up(0.5f), 1.6f).MirrorZ();
     const Shape spire = tower(0.7f, 1.9f, kRose, 3) + Crown(0.36f).Up(3.6f);
-    const Shape corners = (tower(0.56f, 2.9f, kViolet, 2) + Flag(0.65f, kBerry).Up(4.45f)).Move(2.1f, 0, -1.3f) + tower(0.5f, 4.3f, kViolet, 0).Move(1.85f, 0, 1.3f);
-    return Plot(6, 5, kWater) + Ledge(5.5f, 3.9f, 0.16f, kLime).Move(0, 0, 0.35f) + Box({1.1f, 0.2f, 1.3f}).Open().Paint(kBiscuit).Move(0, 0, -1.75f) + (wall + keep.Up(2) + spire.Up(3.55f) + corners.MirrorX()).Move(0, 0.12f, 0.4f);
+    const Shape corners =
+        (tower(0.56f, 2.9f, kViolet, 2) + Flag(0.65f, kBerry).Up(4.45f)).Move(2.1f, 0, -1.3f) +
+        tower(0.5f, 4.3f, kViolet, 0).Move(1.85f, 0, 1.3f);
+    return Plot(6, 5, kWater) + Ledge(5.5f, 3.9f, 0.16f, kLime).Move(0, 0, 0.35f) +
+           Box({1.1f, 0.2f, 1.3f}).Open().Paint(kBiscuit).Move(0, 0, -1.75f) +
+           (wall + keep.Up(2) + spire.Up(3.55f) + corners.MirrorX()).Move(0, 0.12f, 0.4f);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@ using namespace kit;
 
 Design Swing() {
     const Shape leg =
-        Tube({{0.85f, 0, 0.6f}, {0.82f, 0.62f, 0.4f}, {0.79f, 1.23f, 0.2f}, {0.76f, 1.85f, 0}}, 0.06f, kTiny, Ends::Open).PaintFaces([](const Vector3& p) { return std::abs(p.y - 0.92f) < 0.3f ? kSnow : kRose; });
+        Tube({{0.85f, 0, 0.6f}, {0.82f, 0.62f, 0.4f}, {0.79f, 1.23f, 0.2f}, {0.76f, 1.85f, 0}}, 0.06f, kTiny,
+             Ends::Open)
+            .PaintFaces([](const Vector3& p) { return std::abs(p.y - 0.92f) < 0.3f ? kSnow : kRose; });
     const Shape garland = Many(
         5, [](int i) { return Floret(0.15f, i % 2 ? kButter : kSnow).Move(0.3f * i - 0.6f, 1.88f, -0.1f); });
     const Shape frame = leg.MirrorX().MirrorZ() +

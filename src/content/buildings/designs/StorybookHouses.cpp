@@ -68,11 +68,16 @@ Design TeapotHouse() {
 Design BootHouse() {
     const Color leather = kLilac;
     const Shape sole = Slab(outline::Rectangle(3.6f, 1.85f, 0.8f, 3), 0.26f, 0.05f).Paint(kBiscuit);
-    const Shape foot = Dome(1, 1.3f, 16).Scale(1.4f, 1, 0.86f).Slice({kRight, -0.8f}).PaintFaces([&](const Vector3& p) { return p.x > 0.8f ? kSnow : leather; }).Move(0.35f, 0.2f, 0);
+    const Shape foot = Dome(1, 1.3f, 16)
+                           .Scale(1.4f, 1, 0.86f)
+                           .Slice({kRight, -0.8f})
+                           .PaintFaces([&](const Vector3& p) { return p.x > 0.8f ? kSnow : leather; })
+                           .Move(0.35f, 0.2f, 0);
     const Shape leg = Lathe({{0.88f, 0}, {0.76f, 1.3f}, {0.84f, 2.3f}}, kMedium).Paint(leather) +
                       Torus(0.84f, 0.14f, kMedium, 4).Paint(kSnow).Up(2.25f) +
                       ConeRoof(0.85f, 1.4f, kBerry, 3).TurnZ(6).Up(2.4f) +
-                      Porch(kButter, leather).Move(0, 0.15f, -0.5f) + OnRound(Porthole(0.21f), 0.83f, 1.72f).MirrorZ();
+                      Porch(kButter, leather).Move(0, 0.15f, -0.5f) +
+                      OnRound(Porthole(0.21f), 0.83f, 1.72f).MirrorZ();
     const Shape lace = Rod({0, -0.13f, -0.32f}, {0, 0.13f, 0.32f}, 0.04f, 3).MirrorZ().Paint(kButter);
     const Shape laces = lace.Move(-0.02f, 1.7f, 0) + lace.TurnZ(80).Move(0.3f, 1.5f, 0) +
                         lace.TurnZ(70).Move(0.72f, 1.46f, 0) +

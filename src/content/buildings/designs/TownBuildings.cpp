@@ -37,11 +37,13 @@ Shape Locomotive() {
 }
 
 Design Station() {
-    const Shape hall = Walls({2, 2.3f, 1.7f}, kCream) + OnBack(Slit(0.8f, 1.3f).Up(0.6f), 1.7f) + GableRoof({2, 1.1f, 1.7f}, kTeal, kCream).Up(2.3f) +
+    const Shape hall = Walls({2, 2.3f, 1.7f}, kCream) + OnBack(Slit(0.8f, 1.3f).Up(0.6f), 1.7f) +
+                       GableRoof({2, 1.1f, 1.7f}, kTeal, kCream).Up(2.3f) +
                        OnFront(Door(0.75f, 1.25f, kCherry) + ClockFace(0.4f).Up(2.2f), 1.7f) +
                        Flag(0.6f, kCherry).Move(0, 3.45f, -0.6f);
     const Shape wing =
-        Walls({1.9f, 1.6f, 1.3f}, kPeach) + OnBack(Slit(0.4f, 0.6f).Row(2, kRight * 0.8f).Up(0.55f), 1.3f) + Ledge(2.1f, 1.5f, 0.16f, kTeal).Up(1.6f) +
+        Walls({1.9f, 1.6f, 1.3f}, kPeach) + OnBack(Slit(0.4f, 0.6f).Row(2, kRight * 0.8f).Up(0.55f), 1.3f) +
+        Ledge(2.1f, 1.5f, 0.16f, kTeal).Up(1.6f) +
         OnFront(Slit(0.4f, 0.6f).Row(2, kRight * 0.8f).Up(0.45f) + Awning(1.8f, 0.55f, kTeal).Up(1.55f),
                 1.3f);
     const Shape track = Box({6.7f, 0.06f, 0.07f}).Open().Paint(kViolet).Move(0, 0.06f, 0.33f).MirrorZ() +

@@ -60,12 +60,18 @@ Design Archway() {
 }
 
 Design Hedge() {
-    return Foliage({{{-0.24f, 0.26f, 0}, 0.38f}, {{0.24f, 0.26f, 0}, 0.38f}, {{0, 0.62f, 0}, 0.34f}}, kLeaf, 9).Scale(0.95f, 1, 1.15f).Without([](const Vector3& p) { return p.y < 0.05f; });
+    return Foliage({{{-0.24f, 0.26f, 0}, 0.38f}, {{0.24f, 0.26f, 0}, 0.38f}, {{0, 0.62f, 0}, 0.34f}}, kLeaf,
+                   9)
+        .Scale(0.95f, 1, 1.15f)
+        .Without([](const Vector3& p) { return p.y < 0.05f; });
 }
 
 Design RoseHedge() {
-    const Shape hedge = RoundedBox({1.06f, 0.9f, 0.9f}, 0.22f, 2).Up(-0.2f).Without([](const Vector3& p) { return p.y < 0.03f; });
-    return hedge.Gradient(kPine, kGrass) + Floret(0.2f, kRose).Move(-0.06f, 0.29f, -0.46f).Ring(2) + Floret(0.21f, kBlush).TurnX(90).Move(0.08f, 0.715f, 0);
+    const Shape hedge = RoundedBox({1.06f, 0.9f, 0.9f}, 0.22f, 2).Up(-0.2f).Without([](const Vector3& p) {
+        return p.y < 0.03f;
+    });
+    return hedge.Gradient(kPine, kGrass) + Floret(0.2f, kRose).Move(-0.06f, 0.29f, -0.46f).Ring(2) +
+           Floret(0.21f, kBlush).TurnX(90).Move(0.08f, 0.715f, 0);
 }
 
 Design ToyBlock() {
