@@ -69,7 +69,7 @@ TEST_F(CastleWorld, LedPonyTakesTheCameraAlongAndALostOneComesBackIntoView) {
 }
 
 TEST_F(CastleWorld, PonyWalksRoundABuildingThatFadesWhileItHidesIt) {
-    UserData::SetValue("[BuildingUnits]", "1001_30_31_0;");
+    UserData::Instance().SetValue("[BuildingUnits]", "1001_30_31_0;");
     Enter();
     BuildingUnit* house = World().PData.BuildMap->QueryBuildUnits().at(0);
     const Bounds walls = house->TouchBox()->WorldBounds();
