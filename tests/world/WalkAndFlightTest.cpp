@@ -73,7 +73,9 @@ TEST_F(CastleWorld, PonyWalksRoundABuildingThatFadesWhileItHidesIt) {
     Enter();
     BuildingUnit* house = World().PData.BuildMap->QueryBuildUnits().at(0);
     const Bounds walls = house->TouchBox()->WorldBounds();
-    const auto opacity = [&] { return house->Renderer()->Get<MeshRenderer>()->SharedMaterial()->MainColor().a; };
+    const auto opacity = [&] {
+        return house->Renderer()->Get<MeshRenderer>()->SharedMaterial()->MainColor().a;
+    };
     const auto walkTo = [&](const Vector3& goal) {
         Pony().MoveTo(goal);
         return RunUntil([&] {

@@ -5,33 +5,16 @@
 #include "content/kit/Sparkles.h"
 #include "core/components/LifeTime.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/Tweeners.h"
 
 namespace fw::content {
 namespace {
 
 using namespace kit;
 
-constexpr float kCornerButtonSize = 120;
-
-void BuildEditButton(SceneNode& root) {
-    auto* face = root.Add<Sprite>();
-    face->SetSpriteName(CandySkin(Vector2(kCornerButtonSize), kViolet));
-    face->UseNativeSize();
-    MakeButton(face);
-    AddIcon(&root, "IconCastle", {-2, 6}, 78);
-    AddIcon(&root, "IconHammer", {38, -28}, 56);
-
-    auto* wobble = root.Add<RotationTweener>();
-    wobble->From = {0, 0, -10};
-    wobble->To = {0, 0, 10};
-    wobble->Duration = 0.3f;
-    wobble->Curve = Ease::InOutSine;
-    wobble->Repeat = Tweener::Style::PingPong;
-}
+constexpr float kCornerButtonSize = 124;
 
 void BuildFlightButton(SceneNode& root) {
-    SceneNode* corner = AddGroup(&root, "Buttons", {-72, 65});
+    SceneNode* corner = AddGroup(&root, "Buttons", {-80, 65});
     AddRoundButton(corner, "Fly", "IconWing", kCornflower, {}, kLeastTouchSize);
     AddRoundButton(corner, "NearView", "IconPony", kRose, {}, kLeastTouchSize);
     const Button* operate =
@@ -62,7 +45,6 @@ void BuildReadySparkle(SceneNode& root) {
 }  // namespace
 
 void RegisterWorldControls() {
-    Resources::RegisterTemplate("UI/Game/NodeTemplates/Main/EditBtn", BuildEditButton);
     Resources::RegisterTemplate("UI/Game/NodeTemplates/Main/StageViewSwitch", BuildFlightButton);
     Resources::RegisterTemplate("UI/Game/NodeTemplates/P008/ProgressBar", BuildTimerBar);
     Resources::RegisterTemplate("Particles/UnLock/UnLock", BuildReadySparkle);

@@ -2,7 +2,7 @@
 
 namespace fw::content {
 
-/// The edit button, the flight button with its sparkle, and the flight's timer bar.
+/// The flight button with its sparkle, and the flight's timer bar.
 void RegisterWorldControls();
 
 }  // namespace fw::content

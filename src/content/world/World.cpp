@@ -3,18 +3,14 @@
 #include "content/kit/Daylight.h"
 #include "content/kit/Layout.h"
 #include "content/kit/Models.h"
-#include "content/kit/Shapes.h"
 #include "content/world/Controls.h"
 #include "content/world/Landmarks.h"
 #include "content/world/Sweets.h"
 #include "content/world/Valley.h"
 #include "content/world/Wildflowers.h"
+#include "content/world/editor/Editor.h"
 #include "core/GameLayers.h"
-#include "core/widgets/WidgetEventDelegate.h"
 #include "engine/navigation/NavSurface.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "world/MainScene.h"
@@ -66,24 +62,6 @@ void AddCameras() {
     mover->GroundRegionPolys = {{-kReach, -kReach}, {kReach, -kReach}, {kReach, kReach}, {-kReach, kReach}};
 }
 
-/// One cell of the grid overlay: a pale outline.
-Ref<Material> GridLook() {
-    constexpr int kSize = 32;
-    Image cell(kSize, kSize, kWhite.WithAlpha(0));
-    for (int along = 0; along < kSize; ++along) {
-        for (const int edge : {0, kSize - 1}) {
-            cell.SetPixel(along, edge, kWhite.WithAlpha(0.55f));
-            cell.SetPixel(edge, along, kWhite.WithAlpha(0.55f));
-        }
-    }
-    auto look = MakeRef<Material>("Unlit/Transparent");
-    look->SetMainTexture(
-        MakeRef<Texture>(cell, TextureOptions{.Wrap = TextureWrap::Repeat, .Mipmaps = true}));
-    // Under all else that is see-through, wherever the camera stands.
-    look->SetQueue(2501);
-    return look;
-}
-
 BuildingMap* AddTownGrid(SceneNode* obstacles) {
     auto* map = AddNode(nullptr, "Building")->Add<BuildingMap>();
     map->Node()->SetLayer(kBuildLayer);
@@ -91,12 +69,7 @@ BuildingMap* AddTownGrid(SceneNode* obstacles) {
     map->MapOffsetPos = {-kHalfTown, -kHalfTown};
     map->ObstacleRoot = obstacles;
 
-    const Shape square = Surface(1, 1, [](float u, float v) { return Vector3(u - 0.5f, v - 0.5f, 0); });
-    SceneNode* overlay = AddMesh(map->Node(), "GridShower", square.ToMesh(), GridLook());
-    overlay->SetLayer(kGroundLayer);
-    // Much wider than the town, as a touch on something in the air meets the ground far behind it.
-    overlay->Add<BoxCollider>()->SetSize({8, 8, 0});
-    overlay->Add<WidgetEventDelegate>();
+    AddGridOverlay(map->Node());
     return map;
 }
 
@@ -123,17 +96,20 @@ void AddPickupPlaces() {
 void BuildScene() {
     AddUiRoot();
     AddCameras();
+    // Before the castle, which has a "PonySpawn" too: a look-up takes the first.
+    SceneNode* spawn = AddNode(nullptr, "PonySpawn", kSpawn, {0, 145, 0});
+    spawn->SetLayer(kCharLayer);
+    AddNode(spawn, "Pony");
+
     SceneNode* art = AddNode(nullptr, "Art");
     SceneNode* obstacles = AddNode(nullptr, "Obstacles");
     AddValley(art);
     AddLandmarks(art, obstacles);
     AddWildflowers(art, AddTownGrid(obstacles));
+    AddDarkMask(art);
     AddNavigation();
     AddPickupPlaces();
 
-    SceneNode* spawn = AddNode(nullptr, "PonySpawn", kSpawn, {0, 145, 0});
-    spawn->SetLayer(kCharLayer);
-    AddNode(spawn, "Pony");
     AddNode(nullptr, "MainScene")->Add<MainScene>()->PonyFlyHeight = kFlightHeight;
 }
 
