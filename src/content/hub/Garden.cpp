@@ -1,27 +1,149 @@
-#include "content/hub/Lawn.h"
+// The hub's hilltop: the lawn, its fence, a stable, a pond and flowers all round.
+
+#include "content/buildings/BuildingModel.h"
+#include "content/hub/Meadow.h"
 #include "content/kit/Architecture.h"
 #include "content/kit/Models.h"
 #include "content/kit/Scenery.h"
+#include "content/kit/Sparkles.h"
 #include "content/kit/Wind.h"
+#include "engine/render/Material.h"
 
 namespace fw::content {
+namespace {
 
 using namespace kit;
 
-void AddGarden(SceneNode* parent) {
-    const Relief brow = [](float, float z) { return -0.12f * std::pow(std::max(z - 4, 0.0f), 2.0f); };
-    AddShape(parent, "Hilltop", Surface(44, 18, [&](float u, float v) {
-                                    const float x = Mix(-13.0f, 12.0f, u), z = Mix(-2.5f, 7.0f, v);
-                                    return Vector3(x, brow(x, z), z);
-                                }).Paint([](const Vector3& p) { return MeadowColor(p, 2); }));
-    Planting planting(brow, 4);
-    planting.Add(BlossomTree(kBlush, 0, kMedium), {-4.4f, 4.2f}, 0.9f);
-    planting.Add(FruitTree(kCherry, 1, kMedium), {4.4f, 4}, 0.85f);
-    planting.Scatter({FloweringBush(), Bush(), FloweringBush(kButter, 1)}, 10, Between({-9, 3.8f}, {8, 4.6f}),
-                     0.55f);
-    planting.Scatter({FlowerPatch(0.45f, 4), FlowerPatch(0.5f, 5, 1)}, 14, Between({-6, -1.2f}, {5, -0.9f}),
-                     0.6f);
-    planting.Build(parent);
+constexpr float kFenceZ = 3.5f;
+constexpr float kGateX = 0.75f;
+constexpr float kGateWidth = 1.2f;
+/// The flowers of the foreground begin here, clear of the ponies' hooves.
+constexpr float kBorderZ = -0.95f;
+const Vector3 kPond{5.05f, 0, 1.55f};
+const Vector2 kStable{-6.1f, 3.1f};
+
+/// Level up to the fence, and falling away behind it. It reaches further back at the sides.
+float Brow(float x, float z) {
+    const float edge = kFenceZ + 0.1f + 1.3f * SmoothStep(2.5f, 6, std::abs(x - kLawnCenter.x));
+    const float beyond = std::max(z - edge, 0.0f);
+    return -0.22f * beyond * beyond;
+}
+
+Shape Turf() {
+    const Shape sheet = Surface(40, 14, [](float u, float v) {
+        const float z = Mix(-1.9f, 6.2f, v);
+        // Wider towards the back, as the view is.
+        const float x = kLawnCenter.x + (2 * u - 1) * Mix(5.8f, 12.0f, v);
+        return Vector3(x, Brow(x, z), z);
+    });
+    return sheet.LitFrom(kUp).Paint([](const Vector3& p) {
+        // A pool of sunlight where the ponies play, and deeper green around it.
+        const float out = glm::length((Vector2(p.x, p.z) - kLawnCenter) / Vector2(5.2f, 2.5f));
+        const Color turf = Mix(Mix(kGrass, kLime, 0.62f), Mix(kGrass, kLeaf, 0.75f), SmoothStep(0.3f, 1.15f, out));
+        return Mix(turf, MeadowColor(p, 1.3f), 0.3f);
+    });
+}
+
+/// Flat stones that lead from the gate onto the lawn.
+Shape GateWay() {
+    const Path way = path::Smooth({{kGateX, 0, 4}, {kGateX + 0.1f, 0, 3}, {0.45f, 0, 2.1f}, {0.1f, 0, 1.3f}}, 2);
+    return Many(static_cast<int>(way.size()), [&](int i) {
+        const float size = 0.78f - 0.05f * i;
+        const Shape stone = Slab(Puddle(size, size * 0.52f, i, 12), 0.022f, 0.012f).LitFrom(kUp, 0.5f);
+        return stone.Paint(i % 2 ? kCream : kSand).Move(way[i] + kRight * (i % 2 ? 0.08f : -0.08f));
+    });
+}
+
+Shape Fence() {
+    const auto stretch = [](float from, float to) {
+        constexpr float kScale = 0.58f;
+        return PicketFence((to - from) / kScale).Scale(kScale).Move((from + to) / 2, 0, 0);
+    };
+    const Shape post = Cylinder(0.065f, 0.5f, kLow, 0.02f).Paint(kSnow) + PlumpHeart(0.22f, kRose).Up(0.58f);
+    const Shape fence = stretch(-4.4f, kGateX - kGateWidth / 2) + stretch(kGateX + kGateWidth / 2, 8.4f) +
+                        post.Row(2, kRight * kGateWidth).Move(kGateX, 0, 0);
+    return fence.Shaded(0.5f).Tint(kWhite.WithAlpha(0.7f)).Move(0, 0, kFenceZ);
+}
+
+void AddPond(SceneNode* still, SceneNode* moving, Planting& planting) {
+    const Outline shore = Puddle(2.7f, 2.3f, 2, 20);
+    const Shape afloat = LilyPad().Scale(0.7f).Move(-0.75f, 0.03f, -0.6f) + LilyPad(kClear).Scale(0.6f).Move(0.9f, 0.03f, 0.3f) +
+                         LilyPad(kButter).Scale(0.6f).Move(0, 0.03f, 0);
+    AddShape(still, "Shore", (Bank(shore, 0.26f) + afloat).Move(kPond));
+    const auto water = MakeRef<Material>("Water");
+    water->SetFloat("_RippleSize", 0.35f);
+    AddMesh(still, "Pond", WaterSheet(shore).Move(kPond).ToMesh(), water);
+    AddDucks(moving, kPond, 0.62f);
+
+    planting.KeepClear({kPond.x, kPond.z}, 1.45f);
+    planting.Add(Reeds(), {kPond.x + 0.9f, kPond.z + 1.05f}, 0.9f);
+    planting.Add(Reeds(), {kPond.x + 1.35f, kPond.z + 0.5f}, 0.7f, 40);
+    planting.Add(Stone(1, kStone, kMedium), {kPond.x - 0.8f, kPond.z + 1.1f}, 0.7f);
+}
+
+void AddStableYard(SceneNode* still, Planting& planting) {
+    const auto add = [&](const std::string& design, const Vector2& spot, float turn, float scale, float radius) {
+        SceneNode* place = AddNode(still, design, {spot.x, 0, spot.y});
+        Place(AddBuildingModel(*place, design), kZero, turn, scale);
+        AddShape(place, "Shadow", ShadowSpot(radius, radius), "BlobShadow");
+        planting.KeepClear(spot, radius);
+    };
+    add("BuildingAT04", kStable, -22, 0.66f, 1.4f);
+    add("Cart08", {-4.75f, 0.75f}, -60, 0.62f, 0.45f);
+    add("Flowerpot02_b02", {-5.6f, 0.6f}, 0, 0.6f, 0.4f);
+}
+
+void PlantTrees(Planting& planting) {
+    planting.Add(BlossomTree(kBlush, 0, 16), {-4.35f, 4.1f}, 0.74f, 10);
+    planting.Add(FruitTree(kCherry, 1, 16), {4.55f, 4.1f}, 0.72f, -10);
+    planting.Add(BlossomTree(kLilac, 2, kMedium), {7.3f, 4.3f}, 0.7f);
+    planting.Add(RoundTree(kGrass, 3, kMedium), {-8.9f, 4.4f}, 0.8f);
+}
+
+void PlantBorders(Planting& planting) {
+    const std::array<Color, 4> blooms{kBlush, kButter, kSnow, kLilac};
+    int seed = 0;
+    for (const float x : {-3.7f, -2.2f, -0.55f, 2.05f, 3.5f, 5.7f, 7.0f}) {
+        planting.Add(FloweringBush(blooms[seed % blooms.size()], seed, kMedium), {x, kFenceZ - 0.2f}, seed % 2 ? 0.42f : 0.52f);
+        ++seed;
+    }
+    planting.Scatter({Tulip(kRose), Lupin(), Tulip(kButter), Daisy(), Lupin(kSky), Tulip(kCherry)}, 36,
+                     Between({-4.6f, kFenceZ - 0.4f}, {7, kFenceZ - 0.15f}), 0.72f);
+
+    planting.Add(Mushroom(kCherry, kMedium), {1.25f, kBorderZ - 0.12f}, 0.6f);
+    planting.Add(Mushroom(kTangerine, kMedium), {1.03f, kBorderZ - 0.2f}, 0.38f, 160);
+    planting.Add(Mushroom(kViolet, kMedium), {-3.3f, kBorderZ}, 0.6f, 180);
+    planting.Scatter({Daisy(kSnow, true), Tulip(kRose), Daisy(kRose, true), Daisy(kButter, true), Lupin(), Daisy(kLilac, true)},
+                     42, Between({-5.2f, kBorderZ - 0.32f}, {4.6f, kBorderZ}), 0.6f);
+    planting.Scatter({GrassTuft(), GrassTuft(kLime, 1)}, 50, Between({-5.2f, kBorderZ - 0.35f}, {4.6f, kBorderZ + 0.1f}), 0.62f);
+}
+
+/// Low enough to be walked over.
+void SprinkleLawn(Planting& planting) {
+    const auto floret = [](const Color& color) { return Floret(0.055f, color).TurnX(62).LitFrom(kUp).Up(0.03f); };
+    const auto posy = [&](const Color& color) {
+        return floret(color) + floret(color).Scale(0.75f).Move(0.13f, 0, 0.07f);
+    };
+    const Planting::Area lawn = Between({-7, kBorderZ + 0.2f}, {6.5f, kFenceZ - 0.5f});
+    planting.Scatter({posy(kSnow), floret(kBlush), floret(kSnow), posy(kButter)}, 60, lawn);
+    planting.Scatter({GrassTuft(kLime, 2), GrassTuft(kLime, 3)}, 70, lawn, 0.36f);
+}
+
+}  // namespace
+
+void AddGarden(SceneNode* still, SceneNode* moving) {
+    AddShape(still, "Turf", Turf() + GateWay() + Fence());
+    Planting planting(Brow, 2.5f);
+    planting.KeepClear({{kGateX, 0, 4}, {0.1f, 0, 1.3f}}, 0.9f);
+    AddPond(still, moving, planting);
+    AddStableYard(still, planting);
+    PlantTrees(planting);
+    PlantBorders(planting);
+    SprinkleLawn(planting);
+    planting.Build(still);
+
+    AddEffect(*AddNode(moving, "Petals", {-1, 1.5f, 2.5f}),
+              {Drifting(Motif::Petal, {11, 2.2f, 3}, 4, 0.085f, {kBlush, kSnow, kRose})});
 }
 
 }  // namespace fw::content

@@ -1,8 +1,9 @@
 #include "content/hub/Hub.h"
 
 #include "content/effects/HubEffects.h"
+#include "content/hub/FaceTheViewer.h"
 #include "content/hub/HubInterface.h"
-#include "content/hub/Lawn.h"
+#include "content/hub/Meadow.h"
 #include "content/kit/Daylight.h"
 #include "content/kit/Models.h"
 #include "content/kit/Shapes.h"
@@ -19,9 +20,6 @@ namespace {
 
 using namespace kit;
 
-const Vector3 kViewPlace{0, 2.2f, -4.3f};
-const Vector3 kViewTurn{16, 0, 0};
-constexpr float kFieldOfView = 38;
 /// The camera starts this far from its place, and glides in as the loading screen goes.
 const Vector3 kOpeningOffset{0, 0.15f, -0.45f};
 
@@ -49,11 +47,11 @@ constexpr std::array<Spot, 8> kHerd{{{0, 0, 205},
                                      {0, 2.5f, 160}}};
 
 void AddCameras(SceneNode* art) {
-    SceneNode* camera = AddWorldCamera(kZero, kForward, kFieldOfView)->Node();
+    SceneNode* camera = AddWorldCamera(kZero, kForward, kMeadowFieldOfView)->Node();
     camera->SetName("Camera");
     camera->SetParent(art);
-    camera->SetLocalTransform(kViewPlace + kOpeningOffset, FromEuler(kViewTurn), kOne);
-    AddNode(art, "FarCamera", kViewPlace, kViewTurn);
+    camera->SetLocalTransform(kMeadowViewPlace + kOpeningOffset, FromEuler(kMeadowViewTurn), kOne);
+    AddNode(art, "FarCamera", kMeadowViewPlace, kMeadowViewTurn);
     AddNode(art, "NearCamera", {0, 0.7f, -3}, {5, 0, 0});
 
     const Shape veil = Flat(outline::Rectangle(8, 3)).Paint(kBlush.WithAlpha(0.7f));
@@ -86,11 +84,11 @@ RandomPoints* AddWalkingGround(SceneNode* art) {
 void BuildHub() {
     SceneNode* art = SceneNode::Create(GameConst::ArtName);
     AddCameras(art);
-    AddVale(art);
-    AddGarden(art);
+    AddMeadow(art);
     RandomPoints* points = AddWalkingGround(art);
 
     SceneNode* players = SceneNode::Create("Players");
+    players->Add<FaceTheViewer>();
     for (int key = 1001; const Spot& spot : kHerd) {
         Place(SceneNode::Create(std::to_string(key++), players), {spot.X, 0, spot.Z}, spot.Turn, kPonyScale);
     }

@@ -1,0 +1,32 @@
+#include "content/hub/FaceTheViewer.h"
+
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneNode.h"
+#include "engine/scene/Time.h"
+
+namespace fw::content {
+namespace {
+
+/// Degrees that a pony may look past the camera: three quarters is its best side.
+constexpr float kLeeway = 42;
+constexpr float kMostDegreesPerSecond = 150;
+/// The share of what is left that it turns in a second, once it is nearly there.
+constexpr float kEasing = 4;
+
+}  // namespace
+
+void FaceTheViewer::Update() {
+    const Vector3 viewer = Camera::Main()->Node()->Position();
+    for (SceneNode* pony : Node()->Children()) {
+        const auto* agent = pony->Get<NavAgent>();
+        if (!agent || agent->HasPath()) continue;
+        const Vector3 towards = viewer - pony->Position();
+        const float away = DeltaAngle(pony->Euler().y, Degrees(std::atan2(towards.x, towards.z)));
+        const float excess = away - Clamp(away, -kLeeway, kLeeway);
+        if (std::abs(excess) < 1) continue;
+        pony->TurnInWorld(kUp * Clamp(excess * kEasing, -kMostDegreesPerSecond, kMostDegreesPerSecond) * Time::Delta());
+    }
+}
+
+}  // namespace fw::content

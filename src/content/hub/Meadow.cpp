@@ -1,0 +1,38 @@
+#include "content/hub/Meadow.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneNode.h"
+
+namespace fw::content {
+namespace {
+
+/// The corners of the space that the camera keeps to, from its usual place.
+const std::array<Vector3, 4> kViewReach{{{-2.9f, 0, 0.1f}, {2.2f, 0, 0.1f}, {-2.9f, 0.3f, -0.6f}, {2.2f, 0.3f, -0.6f}}};
+
+/// Drops the triangles that turn their backs on the camera wherever it is: nearly half of them.
+void DropUnseenFaces(MeshRenderer& renderer) {
+    MeshData data = renderer.SharedMesh()->Data();
+    const std::vector<std::uint32_t> all = std::exchange(data.Indices, {});
+    for (auto corner = all.begin(); corner != all.end(); corner += 3) {
+        const auto at = [&](int i) { return renderer.Node()->ToWorld(data.Positions[corner[i]]); };
+        const Vector3 outwards = glm::cross(at(1) - at(0), at(2) - at(0));
+        const bool isSeen = std::ranges::any_of(kViewReach, [&](const Vector3& offset) {
+            return glm::dot(outwards, kMeadowViewPlace + offset - at(0)) > 0;
+        });
+        if (isSeen) data.Indices.insert(data.Indices.end(), corner, corner + 3);
+    }
+    renderer.SetMesh(MakeRef<Mesh>(std::move(data)));
+}
+
+}  // namespace
+
+void AddMeadow(SceneNode* parent) {
+    SceneNode* still = SceneNode::Create("Scenery", parent);
+    SceneNode* moving = SceneNode::Create("Life", parent);
+    AddGarden(still, moving);
+    AddVale(still, moving);
+    AddButterflies(moving);
+    for (MeshRenderer* renderer : still->GetAllInChildren<MeshRenderer>()) DropUnseenFaces(*renderer);
+}
+
+}  // namespace fw::content

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/math/Vectors.h"
+
+namespace fw {
+class SceneNode;
+}
+
+/// The hub's meadow: a garden on a hilltop above a vale. The camera looks along +z, and the lawn is level
+/// at y = 0.
+namespace fw::content {
+
+/// The view that it is made for, from which the camera may move about 2.5 units to each side.
+inline const Vector3 kMeadowViewPlace{0, 2.2f, -4.3f};
+inline const Vector3 kMeadowViewTurn{16, 0, 0};
+inline constexpr float kMeadowFieldOfView = 38;
+
+/// The x and z of the lawn's middle, which is also the middle of the camera's pan.
+inline const Vector2 kLawnCenter{-0.35f, 1.1f};
+/// Of the ground that the ponies' middles keep to.
+inline const Vector2 kLawnSize{6.3f, 2.9f};
+
+/// All the scenery, with the sky.
+void AddMeadow(SceneNode* parent);
+
+// Its layers. What stands still goes below `still`, where it loses the faces that no one sees.
+
+void AddGarden(SceneNode* still, SceneNode* moving);
+void AddVale(SceneNode* still, SceneNode* moving);
+void AddButterflies(SceneNode* parent);
+/// A mother and her ducklings, paddling in a circle.
+void AddDucks(SceneNode* parent, const Vector3& center, float radius);
+
+}  // namespace fw::content
