@@ -25,7 +25,8 @@ void FaceTheViewer::Update() {
         const float away = DeltaAngle(pony->Euler().y, Degrees(std::atan2(towards.x, towards.z)));
         const float excess = away - Clamp(away, -kLeeway, kLeeway);
         if (std::abs(excess) < 1) continue;
-        pony->TurnInWorld(kUp * Clamp(excess * kEasing, -kMostDegreesPerSecond, kMostDegreesPerSecond) * Time::Delta());
+        pony->TurnInWorld(kUp * Clamp(excess * kEasing, -kMostDegreesPerSecond, kMostDegreesPerSecond) *
+                          Time::Delta());
     }
 }
 

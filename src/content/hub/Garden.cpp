@@ -39,14 +39,16 @@ Shape Turf() {
     return sheet.LitFrom(kUp).Paint([](const Vector3& p) {
         // A pool of sunlight where the ponies play, and deeper green around it.
         const float out = glm::length((Vector2(p.x, p.z) - kLawnCenter) / Vector2(5.2f, 2.5f));
-        const Color turf = Mix(Mix(kGrass, kLime, 0.62f), Mix(kGrass, kLeaf, 0.75f), SmoothStep(0.3f, 1.15f, out));
+        const Color turf =
+            Mix(Mix(kGrass, kLime, 0.62f), Mix(kGrass, kLeaf, 0.75f), SmoothStep(0.3f, 1.15f, out));
         return Mix(turf, MeadowColor(p, 1.3f), 0.3f);
     });
 }
 
 /// Flat stones that lead from the gate onto the lawn.
 Shape GateWay() {
-    const Path way = path::Smooth({{kGateX, 0, 4}, {kGateX + 0.1f, 0, 3}, {0.45f, 0, 2.1f}, {0.1f, 0, 1.3f}}, 2);
+    const Path way =
+        path::Smooth({{kGateX, 0, 4}, {kGateX + 0.1f, 0, 3}, {0.45f, 0, 2.1f}, {0.1f, 0, 1.3f}}, 2);
     return Many(static_cast<int>(way.size()), [&](int i) {
         const float size = 0.78f - 0.05f * i;
         const Shape stone = Slab(Puddle(size, size * 0.52f, i, 12), 0.022f, 0.012f).LitFrom(kUp, 0.5f);
@@ -67,7 +69,8 @@ Shape Fence() {
 
 void AddPond(SceneNode* still, SceneNode* moving, Planting& planting) {
     const Outline shore = Puddle(2.7f, 2.3f, 2, 20);
-    const Shape afloat = LilyPad().Scale(0.7f).Move(-0.75f, 0.03f, -0.6f) + LilyPad(kClear).Scale(0.6f).Move(0.9f, 0.03f, 0.3f) +
+    const Shape afloat = LilyPad().Scale(0.7f).Move(-0.75f, 0.03f, -0.6f) +
+                         LilyPad(kClear).Scale(0.6f).Move(0.9f, 0.03f, 0.3f) +
                          LilyPad(kButter).Scale(0.6f).Move(0, 0.03f, 0);
     AddShape(still, "Shore", (Bank(shore, 0.26f) + afloat).Move(kPond));
     const auto water = MakeRef<Material>("Water");
@@ -82,7 +85,8 @@ void AddPond(SceneNode* still, SceneNode* moving, Planting& planting) {
 }
 
 void AddStableYard(SceneNode* still, Planting& planting) {
-    const auto add = [&](const std::string& design, const Vector2& spot, float turn, float scale, float radius) {
+    const auto add = [&](const std::string& design, const Vector2& spot, float turn, float scale,
+                         float radius) {
         SceneNode* place = AddNode(still, design, {spot.x, 0, spot.y});
         Place(AddBuildingModel(*place, design), kZero, turn, scale);
         AddShape(place, "Shadow", ShadowSpot(radius, radius), "BlobShadow");
@@ -104,27 +108,32 @@ void PlantBorders(Planting& planting) {
     const std::array<Color, 4> blooms{kBlush, kButter, kSnow, kLilac};
     int seed = 0;
     for (const float x : {-3.7f, -2.2f, -0.55f, 2.05f, 3.5f, 5.7f, 7.0f}) {
-        planting.Add(FloweringBush(blooms[seed % blooms.size()], seed, kMedium), {x, kFenceZ - 0.2f}, seed % 2 ? 0.42f : 0.52f);
+        planting.Add(FloweringBush(blooms[seed % blooms.size()], seed, kMedium), {x, kFenceZ - 0.2f},
+                     seed % 2 ? 0.42f : 0.52f);
         ++seed;
     }
     planting.Scatter({Tulip(kRose), Lupin(), Tulip(kButter), Daisy(), Lupin(kSky), Tulip(kCherry)}, 36,
-                     Between({-4.6f, kFenceZ - 0.4f}, {7, kFenceZ - 0.15f}), 0.72f);
+                     kit::Between({-4.6f, kFenceZ - 0.4f}, {7, kFenceZ - 0.15f}), 0.72f);
 
     planting.Add(Mushroom(kCherry, kMedium), {1.25f, kBorderZ - 0.12f}, 0.6f);
     planting.Add(Mushroom(kTangerine, kMedium), {1.03f, kBorderZ - 0.2f}, 0.38f, 160);
     planting.Add(Mushroom(kViolet, kMedium), {-3.3f, kBorderZ}, 0.6f, 180);
-    planting.Scatter({Daisy(kSnow, true), Tulip(kRose), Daisy(kRose, true), Daisy(kButter, true), Lupin(), Daisy(kLilac, true)},
-                     42, Between({-5.2f, kBorderZ - 0.32f}, {4.6f, kBorderZ}), 0.6f);
-    planting.Scatter({GrassTuft(), GrassTuft(kLime, 1)}, 50, Between({-5.2f, kBorderZ - 0.35f}, {4.6f, kBorderZ + 0.1f}), 0.62f);
+    planting.Scatter({Daisy(kSnow, true), Tulip(kRose), Daisy(kRose, true), Daisy(kButter, true), Lupin(),
+                      Daisy(kLilac, true)},
+                     42, kit::Between({-5.2f, kBorderZ - 0.32f}, {4.6f, kBorderZ}), 0.6f);
+    planting.Scatter({GrassTuft(), GrassTuft(kLime, 1)}, 50,
+                     kit::Between({-5.2f, kBorderZ - 0.35f}, {4.6f, kBorderZ + 0.1f}), 0.62f);
 }
 
 /// Low enough to be walked over.
 void SprinkleLawn(Planting& planting) {
-    const auto floret = [](const Color& color) { return Floret(0.055f, color).TurnX(62).LitFrom(kUp).Up(0.03f); };
+    const auto floret = [](const Color& color) {
+        return Floret(0.055f, color).TurnX(62).LitFrom(kUp).Up(0.03f);
+    };
     const auto posy = [&](const Color& color) {
         return floret(color) + floret(color).Scale(0.75f).Move(0.13f, 0, 0.07f);
     };
-    const Planting::Area lawn = Between({-7, kBorderZ + 0.2f}, {6.5f, kFenceZ - 0.5f});
+    const Planting::Area lawn = kit::Between({-7, kBorderZ + 0.2f}, {6.5f, kFenceZ - 0.5f});
     planting.Scatter({posy(kSnow), floret(kBlush), floret(kSnow), posy(kButter)}, 60, lawn);
     planting.Scatter({GrassTuft(kLime, 2), GrassTuft(kLime, 3)}, 70, lawn, 0.36f);
 }

@@ -1,10 +1,10 @@
 #include "content/hub/Hub.h"
 
 #include "content/effects/HubEffects.h"
+#include "content/hub/Carousel.h"
 #include "content/hub/FaceTheViewer.h"
 #include "content/hub/HubInterface.h"
 #include "content/hub/Meadow.h"
-#include "content/kit/Daylight.h"
 #include "content/kit/Models.h"
 #include "content/kit/Shapes.h"
 #include "core/GameLayers.h"
@@ -47,10 +47,8 @@ constexpr std::array<Spot, 8> kHerd{{{0, 0, 205},
                                      {0, 2.5f, 160}}};
 
 void AddCameras(SceneNode* art) {
-    SceneNode* camera = AddWorldCamera(kZero, kForward, kMeadowFieldOfView)->Node();
-    camera->SetName("Camera");
-    camera->SetParent(art);
-    camera->SetLocalTransform(kMeadowViewPlace + kOpeningOffset, FromEuler(kMeadowViewTurn), kOne);
+    SceneNode* camera = AddMeadowCamera(art);
+    camera->MoveInWorld(kOpeningOffset);
     AddNode(art, "FarCamera", kMeadowViewPlace, kMeadowViewTurn);
     AddNode(art, "NearCamera", {0, 0.7f, -3}, {5, 0, 0});
 
@@ -103,6 +101,7 @@ void RegisterHub() {
     RegisterHubEffects();
     RegisterHubInterface();
     RegisterGameRing();
+    RegisterCarousel();
     Scenes::Register("MainSelect", BuildHub);
 }
 

@@ -2,7 +2,7 @@
 
 namespace fw::content {
 
-/// The scene "MainSelect", the ring of games, the first-run hint, and their effects.
+/// The scenes "MainSelect" and "SelectScene", the ring of games, the first-run hint, and their effects.
 void RegisterHub();
 
 }  // namespace fw::content

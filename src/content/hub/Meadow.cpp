@@ -1,13 +1,16 @@
 #include "content/hub/Meadow.h"
 
+#include "content/kit/Daylight.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneNode.h"
 
 namespace fw::content {
 namespace {
 
+constexpr float kFieldOfView = 38;
 /// The corners of the space that the camera keeps to, from its usual place.
-const std::array<Vector3, 4> kViewReach{{{-2.9f, 0, 0.1f}, {2.2f, 0, 0.1f}, {-2.9f, 0.3f, -0.6f}, {2.2f, 0.3f, -0.6f}}};
+const std::array<Vector3, 4> kViewReach{
+    {{-2.9f, 0, 0.1f}, {2.2f, 0, 0.1f}, {-2.9f, 0.3f, -0.6f}, {2.2f, 0.3f, -0.6f}}};
 
 /// Drops the triangles that turn their backs on the camera wherever it is: nearly half of them.
 void DropUnseenFaces(MeshRenderer& renderer) {
@@ -25,6 +28,14 @@ void DropUnseenFaces(MeshRenderer& renderer) {
 }
 
 }  // namespace
+
+SceneNode* AddMeadowCamera(SceneNode* parent) {
+    SceneNode* camera = kit::AddWorldCamera(kZero, kForward, kFieldOfView)->Node();
+    camera->SetName("Camera");
+    camera->SetParent(parent);
+    camera->SetLocalTransform(kMeadowViewPlace, FromEuler(kMeadowViewTurn), kOne);
+    return camera;
+}
 
 void AddMeadow(SceneNode* parent) {
     SceneNode* still = SceneNode::Create("Scenery", parent);

@@ -13,7 +13,6 @@ namespace fw::content {
 /// The view that it is made for, from which the camera may move about 2.5 units to each side.
 inline const Vector3 kMeadowViewPlace{0, 2.2f, -4.3f};
 inline const Vector3 kMeadowViewTurn{16, 0, 0};
-inline constexpr float kMeadowFieldOfView = 38;
 
 /// The x and z of the lawn's middle, which is also the middle of the camera's pan.
 inline const Vector2 kLawnCenter{-0.35f, 1.1f};
@@ -22,6 +21,9 @@ inline const Vector2 kLawnSize{6.3f, 2.9f};
 
 /// All the scenery, with the sky.
 void AddMeadow(SceneNode* parent);
+
+/// The main camera, named "Camera", at that view.
+SceneNode* AddMeadowCamera(SceneNode* parent);
 
 // Its layers. What stands still goes below `still`, where it loses the faces that no one sees.
 

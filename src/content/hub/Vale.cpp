@@ -32,7 +32,9 @@ struct Knoll {
         return Mix(Top, kHillFoot, out * out);
     }
 
-    Vector3 Point(const Vector2& spot, float lift = 0) const { return {spot.x, HeightAt(spot) + lift, spot.y}; }
+    Vector3 Point(const Vector2& spot, float lift = 0) const {
+        return {spot.x, HeightAt(spot) + lift, spot.y};
+    }
 
     Shape Model() const {
         const Shape slope = Surface(16, 6, [&](float u, float v) {
@@ -48,7 +50,9 @@ struct Knoll {
         return Many(static_cast<int>(rows.size()), [&](int row) {
             const Shape strip = Surface(1, 5, [&](float u, float v) {
                 const float angle = Radians(from + step * (row + 0.12f + 0.76f * u));
-                return Point(Center + Vector2(std::sin(angle), -std::cos(angle)) * Radius * Mix(0.85f, 0.24f, v), 0.12f);
+                return Point(
+                    Center + Vector2(std::sin(angle), -std::cos(angle)) * Radius * Mix(0.85f, 0.24f, v),
+                    0.12f);
             });
             return strip.LitFrom(kUp).Paint(rows[row]);
         });
@@ -84,8 +88,9 @@ Shape Hills() {
 
 Shape Skyline() {
     const Shape ranges = HillRing(190, 12, kTeal, 3).Keep({0, 0, 110}, kForward);
-    return ranges + Mountain(34, 31, kViolet).Move(84, 0, 225) + Mountain(26, 22, kViolet, 1).Move(118, 0, 215) +
-           Mountain(30, 25, kViolet, 2).Move(-104, 0, 220) + Mountain(22, 18, kViolet, 3).Move(-134, 0, 212);
+    return ranges + Mountain(34, 31, kViolet).Move(84, 0, 225) +
+           Mountain(26, 22, kViolet, 1).Move(118, 0, 215) + Mountain(30, 25, kViolet, 2).Move(-104, 0, 220) +
+           Mountain(22, 18, kViolet, 3).Move(-134, 0, 212);
 }
 
 Path CastleWay() {
@@ -99,17 +104,22 @@ void AddWoods(SceneNode* vale) {
     woods.KeepClear(CastleWay(), 5);
     woods.KeepClear(kCastleHill.Center - Vector2(0, 3), 8.5f);
     for (const Knoll& fields : {kMillHill, kTulipHill}) woods.KeepClear(fields.Center - Vector2(0, 11), 13);
-    const std::vector kinds{FarTree(), FarTree(kBlush), FarPine(), FarTree(kGrass), FarTree(kLilac), FarPine()};
+    const std::vector kinds{FarTree(),       FarTree(kBlush), FarPine(),
+                            FarTree(kGrass), FarTree(kLilac), FarPine()};
     for (const Knoll& knoll : kKnolls) {
-        woods.Scatter(kinds, 10, Within(knoll.Center - Vector2(0, knoll.Radius * 0.2f), 0, knoll.Radius * 0.55f), 0.95f);
+        woods.Scatter(kinds, 10,
+                      Within(knoll.Center - Vector2(0, knoll.Radius * 0.2f), 0, knoll.Radius * 0.55f), 0.95f);
     }
     woods.Build(vale, "Woods");
 }
 
 Shape HotAirBalloon() {
-    const Outline profile = outline::Smooth({{0.3f, 0}, {0.85f, 0.75f}, {1.05f, 1.4f}, {0.75f, 2.05f}, {0, 2.35f}}, 2);
+    const Outline profile =
+        outline::Smooth({{0.3f, 0}, {0.85f, 0.75f}, {1.05f, 1.4f}, {0.75f, 2.05f}, {0, 2.35f}}, 2);
     const Shape ropes = Rod({0.2f, -0.45f, 0}, {0.3f, 0.02f, 0}, 0.025f, 3).Paint(kCocoa).MirrorX();
-    return Lathe(profile).Wedges({kRose, kSnow, kButter, kSnow, kCornflower, kSnow}, 12).Tint(kWhite.WithAlpha(0.6f)) +
+    return Lathe(profile)
+               .Wedges({kRose, kSnow, kButter, kSnow, kCornflower, kSnow}, 12)
+               .Tint(kWhite.WithAlpha(0.6f)) +
            ropes + Cone(0.2f, 0.32f, 6, 0.27f).Paint(kBiscuit).Up(-0.75f);
 }
 
@@ -125,11 +135,18 @@ void AddHeavens(SceneNode* vale) {
     unhazed->SetColor("_HazeColor", kClear);
     constexpr float kSpan = 250;
     // Where each starts, how high it flies and its size.
-    const std::array<Vector3, 8> clouds{
-        {{-205, 30, 6}, {-140, 44, 7}, {-72, 29, 5.5f}, {-22, 51, 5}, {52, 33, 4}, {92, 47, 7}, {150, 31, 5}, {215, 45, 6}}};
+    const std::array<Vector3, 8> clouds{{{-205, 30, 6},
+                                         {-140, 44, 7},
+                                         {-72, 29, 5.5f},
+                                         {-22, 51, 5},
+                                         {52, 33, 4},
+                                         {92, 47, 7},
+                                         {150, 31, 5},
+                                         {215, 45, 6}}};
     for (int seed = 0; const Vector3& cloud : clouds) {
         const Shape front = Cloud(seed++, kMedium).Keep({0, 0, 0.3f}, -kForward);
-        SceneNode* node = Place(AddMesh(vale, "Cloud", front.ToMesh(), unhazed), {cloud.x, cloud.y, 240}, 0, cloud.z);
+        SceneNode* node =
+            Place(AddMesh(vale, "Cloud", front.ToMesh(), unhazed), {cloud.x, cloud.y, 240}, 0, cloud.z);
         Drift(node, 0.16f * cloud.z, -kSpan, kSpan);
     }
 
@@ -142,7 +159,8 @@ void AddHeavens(SceneNode* vale) {
 void AddVale(SceneNode* still, SceneNode* moving) {
     SceneNode* vale = AddNode(still, "Vale", kValePlace, {kTilt, 0, 0});
     AddShape(vale, "Hills", Hills() + Skyline() + Trail(CastleWay(), 2.2f));
-    Place(AddShape(vale, "Castle", FairyCastle(), kBreeze), kCastleHill.Point(kCastleHill.Center, -0.6f), 8, 1.22f);
+    Place(AddShape(vale, "Castle", FairyCastle(), kBreeze), kCastleHill.Point(kCastleHill.Center, -0.6f), 8,
+          1.22f);
     AddWoods(vale);
 
     SceneNode* life = AddNode(moving, "Vale", kValePlace, {kTilt, 0, 0});
