@@ -9,6 +9,7 @@
 #include "content/interface/Interface.h"
 #include "content/world/World.h"
 #include "content/world/editor/Editor.h"
+#include "content/ponies/Ponies.h"
 
 namespace fw::content {
 
@@ -18,6 +19,7 @@ void RegisterAll() {
     RegisterEditor();
     RegisterInterface();
     RegisterHub();
+    RegisterPonies();
     RegisterToolkitAssets();
     RegisterDressUp();
     RegisterCurtain();
