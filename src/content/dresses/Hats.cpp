@@ -15,32 +15,42 @@ using namespace trim;
 constexpr int kSides = 14;
 
 MeshData Dome(float radius, float height) {
-    return Turned({{radius, -0.04f}, {radius, 0.3f * height}, {0.8f * radius, 0.72f * height}, {0.45f * radius, 0.94f * height}, {0, height}}, kSides);
+    return Turned({{radius, -0.04f},
+                   {radius, 0.3f * height},
+                   {0.8f * radius, 0.72f * height},
+                   {0.45f * radius, 0.94f * height},
+                   {0, height}},
+                  kSides);
 }
 
 /// `curl` lifts its rim, and `wave` ripples it.
 MeshData Brim(float radius, float curl, float wave = 0) {
     return Loft(20, 2, [=](float u, float v) {
         const float out = Mix(radius, 0.08f, v), rim = (1 - v) * (1 - v);
-        return Vector3(-out * std::sin(u * kTau), 0.012f + rim * (curl + wave * std::cos(u * 5 * kTau)), -out * std::cos(u * kTau));
+        return Vector3(-out * std::sin(u * kTau), 0.012f + rim * (curl + wave * std::cos(u * 5 * kTau)),
+                       -out * std::cos(u * kTau));
     });
 }
 
 MeshData Ribbon(const Fabric& fabric, float radius, float height, float thickness) {
-    return Moved(Hoop(fabric, thickness / radius, kSides, thickness > 0.02f ? 6 : 4), {0, height, 0}, kNoRotation, Vector3(radius));
+    return Moved(Hoop(fabric, thickness / radius, kSides, thickness > 0.02f ? 6 : 4), {0, height, 0},
+                 kNoRotation, Vector3(radius));
 }
 
 /// A soft cone whose tip falls over to `tip`.
 MeshData Peak(float radius, float height, const Vector3& tip) {
-    return Strand(Through({{0, -0.04f, 0}, {0, 0.45f * height, 0}, {0.3f * tip.x, 0.85f * height, 0.3f * tip.z}, tip}),
-                  Swelling({radius * 1.1f, radius * 0.68f, radius * 0.34f, 0.004f}), {10, 6, 1, [](const Vector3&) { return kForward; }});
+    return Strand(
+        Through({{0, -0.04f, 0}, {0, 0.45f * height, 0}, {0.3f * tip.x, 0.85f * height, 0.3f * tip.z}, tip}),
+        Swelling({radius * 1.1f, radius * 0.68f, radius * 0.34f, 0.004f}),
+        {10, 6, 1, [](const Vector3&) { return kForward; }});
 }
 
 /// A band that rises to points; it is tallest in front by the share `rake`.
 MeshData Points(float radius, float height, int points, float rake) {
     return Loft(points * 2, 1, [=](float u, float v) {
         const float tall = height * (1 - rake * (0.5f - 0.5f * std::cos(u * kTau)));
-        const float top = tall * (0.55f + 0.3f * HemNotch(Hem::Pointed, u * points)), out = radius + 0.22f * top * v;
+        const float top = tall * (0.55f + 0.3f * HemNotch(Hem::Pointed, u * points)),
+                    out = radius + 0.22f * top * v;
         return Vector3(out * std::sin(u * kTau), Mix(-0.04f, top, v), out * std::cos(u * kTau));
     });
 }
@@ -65,7 +75,9 @@ void FlowerCrown(Garment& hat) {
 }
 
 void Boppers(Garment& hat) {
-    hat.AddPair(Dyed(Strand(Through({{0.03f, -0.04f, 0}, {0.04f, 0.08f, 0.01f}, {0.085f, 0.16f, 0.02f}}), Swelling({0.011f, 0.007f}), {4, 4}), kViolet));
+    hat.AddPair(Dyed(Strand(Through({{0.03f, -0.04f, 0}, {0.04f, 0.08f, 0.01f}, {0.085f, 0.16f, 0.02f}}),
+                            Swelling({0.011f, 0.007f}), {4, 4}),
+                     kViolet));
     hat.AddPair(Pinned(TwoFaced(Star(kButter)), 0.06f, {0.095f, 0.185f, 0.02f}, kForward, -18));
     hat.Add(Dome(0.06f, 0.025f), kViolet);
 }
@@ -73,26 +85,36 @@ void Boppers(Garment& hat) {
 void Plumes(Garment& hat) {
     for (int plume = -1; plume <= 1; ++plume) {
         const float out = 0.085f * plume, top = plume == 0 ? 0.25f : 0.19f;
-        hat.Add(Strand(Through({{0, 0, 0.05f}, {0.4f * out, 0.6f * top, 0.02f}, {out, top, 0.03f}, {1.5f * out, top - 0.01f, 0.1f}}),
-                       Swelling({0.012f, 0.036f, 0.046f, 0.034f, 0}), {6, 7, 0.5f, [](const Vector3&) { return Vector3(0, -0.6f, 1); }}),
+        hat.Add(Strand(Through({{0, 0, 0.05f},
+                                {0.4f * out, 0.6f * top, 0.02f},
+                                {out, top, 0.03f},
+                                {1.5f * out, top - 0.01f, 0.1f}}),
+                       Swelling({0.012f, 0.036f, 0.046f, 0.034f, 0}),
+                       {6, 7, 0.5f, [](const Vector3&) { return Vector3(0, -0.6f, 1); }}),
                 plume == 0 ? kSnow : kTeal);
     }
     hat.Add(Pinned(Shell(kGilt), 0.055f, {0, 0.03f, 0.085f}));
 }
 
 void RabbitEars(Garment& hat) {
-    const Curve path = Through({{0.04f, -0.04f, 0}, {0.06f, 0.1f, 0}, {0.085f, 0.21f, 0.01f}, {0.125f, 0.27f, 0.05f}});
+    const Curve path =
+        Through({{0.04f, -0.04f, 0}, {0.06f, 0.1f, 0}, {0.085f, 0.21f, 0.01f}, {0.125f, 0.27f, 0.05f}});
     const Profile width = Swelling({0.02f, 0.036f, 0.05f, 0.042f, 0});
     const StrandShape flat{6, 6, 0.45f, [](const Vector3&) { return kForward; }};
     hat.Key = kBlush;
     hat.AddPair(Dyed(Strand(path, width, flat), kSnow));
-    hat.AddPair(Dyed(Moved(Strand(path, [&](float t) { return 0.6f * width(t); }, flat), {0, -0.012f, 0.012f}), kRose));
+    hat.AddPair(Dyed(Moved(Strand(
+                               path, [&](float t) { return 0.6f * width(t); }, flat),
+                           {0, -0.012f, 0.012f}),
+                     kRose));
     hat.Add(Pinned(Flower(kRose, kButter), 0.045f, {0, 0.025f, 0.05f}));
 }
 
 void Antlers(Garment& hat) {
     const auto branch = [&](std::vector<Vector3> path, float girth) {
-        hat.AddPair(Dyed(Strand(Through(std::move(path)), Swelling({girth, girth, girth * 0.9f, girth * 0.8f, 0}), {5, 4}), kBiscuit));
+        hat.AddPair(Dyed(
+            Strand(Through(std::move(path)), Swelling({girth, girth, girth * 0.9f, girth * 0.8f, 0}), {5, 4}),
+            kBiscuit));
     };
     branch({{0.04f, -0.04f, 0}, {0.07f, 0.09f, 0}, {0.14f, 0.17f, 0}, {0.16f, 0.27f, 0}}, 0.021f);
     branch({{0.07f, 0.09f, 0}, {0.06f, 0.15f, 0.01f}, {0.055f, 0.21f, 0.02f}}, 0.017f);
@@ -104,8 +126,13 @@ void RainbowArch(Garment& hat) {
     const Color tones[] = {kRose, kButter, kSky};
     for (int stripe = 0; stripe < 3; ++stripe) {
         const float radius = 0.125f - 0.03f * stripe;
-        hat.Add(Strand([=](float t) { return Vector3(std::cos(t * kPi), 1.15f * std::sin(t * kPi), 0) * radius + Vector3(0, 0.02f, 0.04f); },
-                       [](float) { return 0.019f; }, {4, 9, 1, [](const Vector3&) { return kForward; }}), tones[stripe]);
+        hat.Add(Strand(
+                    [=](float t) {
+                        return Vector3(std::cos(t * kPi), 1.15f * std::sin(t * kPi), 0) * radius +
+                               Vector3(0, 0.02f, 0.04f);
+                    },
+                    [](float) { return 0.019f; }, {4, 9, 1, [](const Vector3&) { return kForward; }}),
+                tones[stripe]);
     }
     hat.AddPair(Dyed(Moved(Egg({0.06f, 0.04f, 0.042f}), {0.088f, 0.012f, 0.045f}), Untinted(kSnow)));
 }
@@ -118,7 +145,9 @@ void SunHat(Garment& hat) {
 }
 
 void TopHat(Garment& hat) {
-    hat.Add(Turned({{0.085f, -0.04f}, {0.082f, 0.08f}, {0.105f, 0.195f}, {0.098f, 0.205f}, {0, 0.205f}}, kSides), kInk);
+    hat.Add(
+        Turned({{0.085f, -0.04f}, {0.082f, 0.08f}, {0.105f, 0.195f}, {0.098f, 0.205f}, {0, 0.205f}}, kSides),
+        kInk);
     hat.Add(Brim(0.15f, 0.024f), kInk);
     hat.Add(Turned({{0.09f, 0.015f}, {0.088f, 0.066f}}, kSides), kBerry);
     hat.Add(Pinned(Heart(kGilt), 0.033f, {0, 0.048f, 0.09f}));
@@ -146,7 +175,8 @@ void BobbleHat(Garment& hat) {
 
 void Toadstool(Garment& hat) {
     hat.Pattern = print::Dots(kSnow);
-    MeshData cap = Turned({{0.155f, 0.025f}, {0.158f, 0.055f}, {0.125f, 0.11f}, {0.068f, 0.145f}, {0, 0.155f}}, kSides);
+    MeshData cap =
+        Turned({{0.155f, 0.025f}, {0.158f, 0.055f}, {0.125f, 0.11f}, {0.068f, 0.145f}, {0, 0.155f}}, kSides);
     for (std::size_t i = 0; i < cap.Uvs.size(); ++i)
         cap.Uvs[i] = Vector2(cap.Positions[i].x, cap.Positions[i].z) * (11 - 30 * cap.Positions[i].y);
     hat.Add(cap, Printed(kCherry));
@@ -186,28 +216,42 @@ void Nightcap(Garment& hat) {
 
 void CakeHat(Garment& hat) {
     hat.Pattern = print::Sprinkles(kSky, kBerry, kButter);
-    hat.Add(Turned({{0.1f, 0.05f}, {0.122f, 0.075f}, {0.105f, 0.108f}, {0.075f, 0.112f}, {0.078f, 0.14f}, {0.04f, 0.165f}, {0, 0.18f}}, kSides), Printed(kBlush), {6, 2});
+    hat.Add(Turned({{0.1f, 0.05f},
+                    {0.122f, 0.075f},
+                    {0.105f, 0.108f},
+                    {0.075f, 0.112f},
+                    {0.078f, 0.14f},
+                    {0.04f, 0.165f},
+                    {0, 0.18f}},
+                   kSides),
+            Printed(kBlush), {6, 2});
     hat.Add(Points(0.085f, 0.075f, 10, 0), Untinted(kBiscuit));
     hat.Add(Pinned(Bead(Untinted(kCherry), 7), 0.03f, {0, 0.198f, 0}));
 }
 
 void Bluebell(Garment& hat) {
-    hat.Add(Loft(24, 4, [](float u, float v) {
-                const Profile bell = Swelling({0.165f, 0.112f, 0.1f, 0.07f, 0});
-                const float up = v + 0.17f * HemNotch(Hem::Pointed, u * 6) * std::max(1 - 4 * v, 0.0f);
-                return Vector3(-bell(up) * std::sin(u * kTau), 0.15f * SmoothStep(-0.1f, 1.05f, up), -bell(up) * std::cos(u * kTau));
-            }), kLilac);
+    hat.Add(Loft(24, 4,
+                 [](float u, float v) {
+                     const Profile bell = Swelling({0.165f, 0.112f, 0.1f, 0.07f, 0});
+                     const float up = v + 0.17f * HemNotch(Hem::Pointed, u * 6) * std::max(1 - 4 * v, 0.0f);
+                     return Vector3(-bell(up) * std::sin(u * kTau), 0.15f * SmoothStep(-0.1f, 1.05f, up),
+                                    -bell(up) * std::cos(u * kTau));
+                 }),
+            kLilac);
     hat.Add(Circlet(Leaf(kGreenery), 0.085f, 5, 0, 0.158f, -112));
-    hat.Add(Strand(Through({{0, 0.14f, 0}, {0.005f, 0.2f, 0}, {0.05f, 0.225f, 0}}), Swelling({0.014f, 0.009f}), {5, 4}), kGreenery);
+    hat.Add(Strand(Through({{0, 0.14f, 0}, {0.005f, 0.2f, 0}, {0.05f, 0.225f, 0}}),
+                   Swelling({0.014f, 0.009f}), {5, 4}),
+            kGreenery);
 }
 
 }  // namespace
 
 Garment MakeHat(int number) {
     constexpr int kHeaddresses = 8;
-    constexpr void (*kDesigns[])(Garment&) = {Tiara,    BigBow,    FlowerCrown, Boppers,   Plumes,    RabbitEars, Antlers,
-                                              RainbowArch, SunHat, TopHat,      SailorCap, WizardHat, BobbleHat,  Toadstool,
-                                              RangerHat, Crown,    PartyHat,    Nightcap,  CakeHat,   Bluebell};
+    constexpr void (*kDesigns[])(Garment&) = {Tiara,      BigBow,    FlowerCrown, Boppers,   Plumes,
+                                              RabbitEars, Antlers,   RainbowArch, SunHat,    TopHat,
+                                              SailorCap,  WizardHat, BobbleHat,   Toadstool, RangerHat,
+                                              Crown,      PartyHat,  Nightcap,    CakeHat,   Bluebell};
     Garment hat;
     kDesigns[number - 1](hat);
     const float jaunt = number > kHeaddresses ? -7 : 0;

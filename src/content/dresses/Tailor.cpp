@@ -21,7 +21,8 @@ float LiftOf(int layer) {
 
 /// The way along the flank from the tail to a station.
 float LengthTo(float station) {
-    return 0.28f * Clamp01(station) + 0.11f * Clamp01(station - kHaunch) + 0.25f * std::max(station - kWithers, 0.0f);
+    return 0.28f * Clamp01(station) + 0.11f * Clamp01(station - kHaunch) +
+           0.25f * std::max(station - kWithers, 0.0f);
 }
 
 /// Upright on both flanks.
@@ -37,7 +38,8 @@ Vector3 OutwardsAt(float station, float around) {
 Vector3 OnDrape(const DrapeCut& cut, float u, float down, float waves) {
     const float side = u < 0.5f ? -1 : 1, flank = LengthTo(cut.From) - LengthTo(kHaunch);
     const float fromTail = std::abs(2 * u - 1) * (kToFlank + flank);
-    const float turn = std::min(fromTail, kToFlank) / kGirthRadius, fall = std::min(down, kToFlank) / kGirthRadius;
+    const float turn = std::min(fromTail, kToFlank) / kGirthRadius,
+                fall = std::min(down, kToFlank) / kGirthRadius;
     const Vector3 level(side * std::sin(turn), 0, -std::cos(turn));
     const Vector3 ray = level * std::sin(fall) + kUp * std::cos(fall);
 
@@ -67,7 +69,8 @@ Tailor::Tailor(Print print, float repeat) : mGarment{.Pattern = std::move(print)
 
 Tailor& Tailor::Wrap(float from, float to, const Fabric& fabric) {
     const int rows = std::max(2, static_cast<int>(std::ceil((to - from) * 3.4f)));
-    MeshData cloth = Loft(kColumns, rows, [&](float u, float v) { return OnTrunk(Mix(from, to, v), -360 * u, kEase); });
+    MeshData cloth =
+        Loft(kColumns, rows, [&](float u, float v) { return OnTrunk(Mix(from, to, v), -360 * u, kEase); });
     for (Vector2& uv : cloth.Uvs) uv = OnCloth(Mix(from, to, uv.y), 360 * uv.x) / mRepeat;
     mGarment.Add(std::move(cloth), fabric);
     return *this;
@@ -82,7 +85,8 @@ Tailor& Tailor::Drape(const DrapeCut& cut, const Fabric& fabric, const std::opti
                0.04f * HemNotch(cut.Edge, u * kWaves);
     };
     const auto addStrip = [&](int rows, const Fabric& cloth, const auto& downAt) {
-        MeshData strip = Loft(kWaves * 4, rows, [&](float u, float v) { return OnDrape(cut, u, downAt(u, v), kWaves); });
+        MeshData strip =
+            Loft(kWaves * 4, rows, [&](float u, float v) { return OnDrape(cut, u, downAt(u, v), kWaves); });
         for (Vector2& uv : strip.Uvs) uv = Vector2((uv.x - 0.5f) * girth, -downAt(uv.x, uv.y)) / mRepeat;
         mGarment.Add(std::move(strip), cloth);
     };
@@ -109,18 +113,23 @@ Tailor& Tailor::Patch(const PatchCut& cut, const Fabric& fabric, const Fabric& p
     for (Vector2& uv : cloth.Uvs) {
         const Vector2 place = placeOf(uv.x, uv.y);
         // A bib's print stands upright on the chest.
-        uv = (cut.Around == 180 ? Vector2(Radians(place.y) * kGirthRadius, place.x * 0.4f) : OnCloth(place.x, place.y)) / mRepeat;
+        uv = (cut.Around == 180 ? Vector2(Radians(place.y) * kGirthRadius, place.x * 0.4f)
+                                : OnCloth(place.x, place.y)) /
+             mRepeat;
     }
     mGarment.Add(std::move(cloth), fabric);
     mGarment.Add(Strand([&](float t) { return pointOf(t, 1); }, [](float) { return 0.013f; },
-                        {3, kCorners, 1, [](const Vector3& point) { return RestOf(kBody) - point; }}), piping);
+                        {3, kCorners, 1, [](const Vector3& point) { return RestOf(kBody) - point; }}),
+                 piping);
     return *this;
 }
 
 Tailor& Tailor::Band(float station, float thickness, const Fabric& fabric) {
     const Vector3 middle = (OnTrunk(station, 0, 0) + OnTrunk(station, 180, 0)) / 2.0f;
-    MeshData band = Strand([&](float t) { return OnTrunk(station, 360 * t, kEase + 0.3f * thickness); }, [=](float) { return thickness; },
-                           {thickness > 0.025f ? 6 : 4, kColumns, 0.8f, [&](const Vector3& point) { return point - middle; }});
+    MeshData band = Strand(
+        [&](float t) { return OnTrunk(station, 360 * t, kEase + 0.3f * thickness); },
+        [=](float) { return thickness; },
+        {thickness > 0.025f ? 6 : 4, kColumns, 0.8f, [&](const Vector3& point) { return point - middle; }});
     for (Vector2& uv : band.Uvs) uv = {uv.y * 7, uv.x};
     mGarment.Add(std::move(band), fabric);
     return *this;
@@ -128,12 +137,15 @@ Tailor& Tailor::Band(float station, float thickness, const Fabric& fabric) {
 
 Tailor& Tailor::Ruffle(float station, float width, float lean, Hem edge, const Fabric& fabric) {
     constexpr int kWaves = 8;
-    mGarment.Add(Loft(kWaves * 4, 2, [&](float u, float v) {
-                     const float reach = v * width * (1 - 0.3f * HemNotch(edge, u * kWaves));
-                     const float tilt = lean + 0.16f * v * std::cos(u * kWaves * kTau);
-                     const float back = reach * tilt / (LengthTo(station) - LengthTo(station - 0.5f)) * 0.5f;
-                     return OnTrunk(station - back, 360 * u, kEase + 0.006f + reach * (1.15f - tilt));
-                 }), fabric, {7, width / mRepeat});
+    mGarment.Add(Loft(kWaves * 4, 2,
+                      [&](float u, float v) {
+                          const float reach = v * width * (1 - 0.3f * HemNotch(edge, u * kWaves));
+                          const float tilt = lean + 0.16f * v * std::cos(u * kWaves * kTau);
+                          const float back =
+                              reach * tilt / (LengthTo(station) - LengthTo(station - 0.5f)) * 0.5f;
+                          return OnTrunk(station - back, 360 * u, kEase + 0.006f + reach * (1.15f - tilt));
+                      }),
+                 fabric, {7, width / mRepeat});
     return *this;
 }
 
@@ -144,7 +156,9 @@ Tailor& Tailor::Sleeves(const Fabric& fabric) {
 }
 
 Tailor& Tailor::Streamer(float aside, float width, const Fabric& fabric) {
-    const Curve path = [=](float t) { return OnTrunk(kCollar - 0.42f * t, 180 + aside * (0.5f + 0.5f * t), 0.034f); };
+    const Curve path = [=](float t) {
+        return OnTrunk(kCollar - 0.42f * t, 180 + aside * (0.5f + 0.5f * t), 0.034f);
+    };
     MeshData ribbon = Strand(path, [=](float t) { return t < 1 ? width * (0.7f + 0.4f * t) : 0; },
                              {4, 5, 0.3f, [](const Vector3& point) { return point - RestOf(kBody); }});
     for (Vector2& uv : ribbon.Uvs) uv = {uv.y * 2, uv.x};
@@ -169,7 +183,8 @@ Tailor& Tailor::Brooch(const MeshData& ornament, float size) {
 }
 
 Tailor& Tailor::Necklace(const MeshData& ornament, float size, int count) {
-    for (int i = 0; i < count; ++i) Pin(ornament, size, kCollar - 0.04f, Mix(75.0f, 285.0f, (i + 0.5f) / count), 0.024f);
+    for (int i = 0; i < count; ++i)
+        Pin(ornament, size, kCollar - 0.04f, Mix(75.0f, 285.0f, (i + 0.5f) / count), 0.024f);
     return *this;
 }
 
@@ -180,7 +195,8 @@ Tailor& Tailor::Buttons(const Fabric& fabric) {
 
 Tailor& Tailor::Crest(const MeshData& ornament, float size) {
     for (float station : {0.72f, 1.2f, 1.9f})
-        mGarment.Add(Moved(ornament, OnTrunk(station, 0, 0), FromToRotation(kUp, OutwardsAt(station, 0)), Vector3(size)));
+        mGarment.Add(Moved(ornament, OnTrunk(station, 0, 0), FromToRotation(kUp, OutwardsAt(station, 0)),
+                           Vector3(size)));
     return *this;
 }
 
@@ -189,7 +205,8 @@ Garment Tailor::Finish() {
     constexpr float kLowestFollowed = 0.3f;
     for (const Vector3& point : mGarment.Shape.Positions) {
         const bool hangsFree = BodyDistance(point) > 0.035f;
-        mGarment.Shape.Skin.push_back(SkinAt({point.x, hangsFree ? std::max(point.y, kLowestFollowed) : point.y, point.z}));
+        mGarment.Shape.Skin.push_back(
+            SkinAt({point.x, hangsFree ? std::max(point.y, kLowestFollowed) : point.y, point.z}));
     }
     return std::move(mGarment);
 }

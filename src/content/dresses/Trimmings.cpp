@@ -58,8 +58,8 @@ MeshData Leaf(const Fabric& fabric, float width) {
 }
 
 MeshData Bow(const Fabric& fabric) {
-    const MeshData loop = Moved(Turned({{0, 0}, {0.4f, 0.5f}, {0.48f, 0.8f}, {0.3f, 0.98f}, {0, 1}}, 6), kZero,
-                                FromEuler(0, 0, -78), {1, 1, 0.55f});
+    const MeshData loop = Moved(Turned({{0, 0}, {0.4f, 0.5f}, {0.48f, 0.8f}, {0.3f, 0.98f}, {0, 1}}, 6),
+                                kZero, FromEuler(0, 0, -78), {1, 1, 0.55f});
     MeshData half = Dyed(loop, fabric);
     Join(half, Pinned(Leaf(fabric, 0.2f), 0.95f, kZero, kForward, -152));
     MeshData bow = Pinned(Bead(fabric, 5), 0.25f, {0, 0, 0.08f});
@@ -84,15 +84,19 @@ MeshData Shell(const Fabric& fabric) {
 }
 
 MeshData Satchel(const Fabric& bag, const Fabric& flap) {
-    const auto outline = [](float t) { return glm::clamp(Spoke(t) * 1.2f, Vector2(-1, -0.85f), Vector2(1, 0.85f)); };
+    const auto outline = [](float t) {
+        return glm::clamp(Spoke(t) * 1.2f, Vector2(-1, -0.85f), Vector2(1, 0.85f));
+    };
     MeshData satchel = Dyed(Moved(Cushion(outline, 12, 0.8f), {0, 0, -0.4f}), bag);
-    Join(satchel, Dyed(Moved(Cushion(outline, 12, 0.6f), {0, 0.38f, -0.1f}, kNoRotation, {1, 0.6f, 1}), flap));
+    Join(satchel,
+         Dyed(Moved(Cushion(outline, 12, 0.6f), {0, 0.38f, -0.1f}, kNoRotation, {1, 0.6f, 1}), flap));
     Join(satchel, Pinned(Button(kGilt), 0.2f, {0, 0, 0.42f}));
     return satchel;
 }
 
 MeshData Spike(const Fabric& fabric) {
-    return Dyed(Moved(Turned({{0.5f, 0}, {0.34f, 0.55f}, {0, 1}}, 6), kZero, kNoRotation, {0.5f, 1, 1}), fabric);
+    return Dyed(Moved(Turned({{0.5f, 0}, {0.34f, 0.55f}, {0, 1}}, 6), kZero, kNoRotation, {0.5f, 1, 1}),
+                fabric);
 }
 
 MeshData Hoop(const Fabric& fabric, float thickness, int corners, int sides) {

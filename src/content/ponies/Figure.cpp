@@ -87,15 +87,15 @@ const MeshData& Figure() {
 SkinWeights LegSkinAt(const Vector3& point) {
     const int leg = LegNearest(point);
     const SkinWeights limb = MixWeights(BoundTo(ThighOf(leg)), BoundTo(ShinOf(leg)),
-                                  SmoothStep(kKneeHeight + 0.055f, kKneeHeight - 0.055f, point.y));
+                                        SmoothStep(kKneeHeight + 0.055f, kKneeHeight - 0.055f, point.y));
     return MixWeights(limb, BoundTo(HoofOf(leg)),
                       SmoothStep(kAnkleHeight + 0.06f, kAnkleHeight - 0.02f, point.y));
-    }
+}
 
 SkinWeights SkinAt(const Vector3& point) {
-// The belly between the legs stays with the trunk.
-    const float near =
-        SmoothStep(0.145f, 0.075f, DistanceFromAxis(point, LegNearest(point))) * SmoothStep(0, 0.06f, std::abs(point.x));
+    // The belly between the legs stays with the trunk.
+    const float near = SmoothStep(0.145f, 0.075f, DistanceFromAxis(point, LegNearest(point))) *
+                       SmoothStep(0, 0.06f, std::abs(point.x));
     const float share = SmoothStep(0.39f, 0.23f, point.y) * Mix(near, 1.0f, SmoothStep(0.24f, 0.2f, point.y));
     return MixWeights(TrunkSkinAt(point), LegSkinAt(point), share);
 }
