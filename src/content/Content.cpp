@@ -7,9 +7,9 @@
 #include "content/effects/ToolkitAssets.h"
 #include "content/hub/Hub.h"
 #include "content/interface/Interface.h"
+#include "content/ponies/Ponies.h"
 #include "content/world/World.h"
 #include "content/world/editor/Editor.h"
-#include "content/ponies/Ponies.h"
 
 namespace fw::content {
 
