@@ -9,5 +9,7 @@ namespace fw::benchmark {
 void MeasureEngine(const EngineOptions& options);
 /// The way to the logo, and every scene of the game: loading, logic, drawing and memory.
 void MeasureScenes(const EngineOptions& options);
+/// The castle world with 30 buildings and with 500 pieces: loading, obstacles, logic and drawing.
+void MeasureTown(const EngineOptions& options);
 
 }  // namespace fw::benchmark

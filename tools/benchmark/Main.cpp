@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const EngineOptions&)> benchmarks{
         {"engine", benchmark::MeasureEngine},
         {"scenes", benchmark::MeasureScenes},
+        {"town", benchmark::MeasureTown},
     };
     const auto chosen = benchmarks.find(argc == 2 ? argv[1] : "scenes");
     if (argc > 2 || chosen == benchmarks.end()) {

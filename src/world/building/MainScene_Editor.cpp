@@ -4,7 +4,6 @@
 #include "core/utils/Nodes.h"
 #include "core/widgets/WidgetEventDelegate.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "toolkit/touch/DragObject.h"
@@ -47,10 +46,6 @@ BuildingMap& MainScene_Editor::Map() const {
     return *Main->PData.BuildMap;
 }
 
-CameraMoveZoom& MainScene_Editor::View() const {
-    return *Main->PData.MoveZoomCamera;
-}
-
 Material* MainScene_Editor::GridLook() const {
     return Main->PData.GridsShower->Get<MeshRenderer>()->OwnMaterial();
 }
@@ -90,7 +85,7 @@ void MainScene_Editor::OnStageEnter(Stage& /*stage*/) {
     data.ViewSwitchButton->Node()->SetActive(false);
     Main->GetGameMenu()->SetActive(false);
 
-    MainPlayer& pony = *data.MainPony;
+    MainPlayer& pony = Pony();
     pony.DragObj->OnTouchBegin.Add(this, [this](DragObject*) {
         OnTouchMapBegin();
         return false;
@@ -108,20 +103,17 @@ void MainScene_Editor::OnStageEnter(Stage& /*stage*/) {
         .SetEase(Ease::OutBack)
         .SetDelay(kBackButtonDelay);
 
-    Main->ReloadCameraParams(data.EditorCameraPosSign);
-    View().Play(true);
+    TakeCamera(data.EditorCameraPosSign, true);
     View().ObstacleLayer = 0;
-    AllowCameraGestures(true);
 
-    for (BuildingUnit* unit : Map().QueryBuildUnits()) ListenTo(*unit);
+    for (BuildingUnit* unit : Buildings()) ListenTo(*unit);
 
     data.GridsShower->Get<MeshRenderer>()->SetEnabled(true);
     GridLook()->SetMainColor(kGridHidden);
     FadeTo(GridLook(), kWhite).SetOwner(this).OnComplete([this] {
         FadeTo(GridLook(), kGridHidden).SetDelay(kGridFlashTime - kFadeTime);
     });
-    data.GridsShower->Get<WidgetEventDelegate>()->OnTouchBegin.Add(this,
-                                                                   [this](auto*) { OnTouchMapBegin(); });
+    GroundTouches().OnTouchBegin.Add(this, [this](auto*) { OnTouchMapBegin(); });
 
     mDarkMask->SetActive(true);
     Tweens::Kill(DarkLook());
@@ -133,37 +125,24 @@ void MainScene_Editor::OnStageExit(Stage& /*stage*/) {
     // A second finger can have bought a building while the curtain closed.
     OnTouchMapBegin();
     mBuildingShop->Hide();
-    CancelHold();
     mIsEditing = false;
 
     data.ViewSwitchButton->Node()->SetActive(true);
     Main->GetGameMenu()->SetActive(true);
     mEditGobackBtn->Node()->SetActive(false);
 
-    for (BuildingUnit* unit : Map().QueryBuildUnits()) {
-        DragObject* drag = unit->DragObj();
-        drag->OnTouchBegin.Remove(this);
-        drag->OnTouchEnd.Remove(this);
-        drag->OnMoving.Remove(this);
-        unit->TouchBox()->SetEnabled(false);
-    }
+    StopListening();
+    SwitchOffBuildingColliders();
 
-    FadeTo(GridLook(), kGridHidden).SetOwner(this).OnComplete([this] {
-        Main->PData.GridsShower->Get<MeshRenderer>()->SetEnabled(false);
-    });
-    data.GridsShower->Get<WidgetEventDelegate>()->OnTouchBegin.Remove(this);
+    FadeTo(GridLook(), kGridHidden).SetOwner(this).OnComplete([this] { HideGridOverlay(); });
     FadeTo(DarkLook(), kNotDark).SetOwner(this).OnComplete([this] { mDarkMask->SetActive(false); });
 
-    data.MainPony->DragObj->OnTouchBegin.Remove(this);
-    data.MainPony->Agent()->SetEnabled(true);
+    Pony().Agent()->SetEnabled(true);
     Map().ResetDynamicNavObstacle();
 }
 
 void MainScene_Editor::HandleApplicationPause(bool paused) {
-    if (paused && mSelectBuildUnit) {
-        CancelHold();
-        OnTouchMapBegin();
-    }
+    if (paused && mSelectBuildUnit) OnTouchMapBegin();
 }
 
 void MainScene_Editor::OnClickGoback() {

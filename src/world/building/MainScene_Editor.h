@@ -8,7 +8,6 @@ namespace fw {
 class BuildingMap;
 class BuildingShop;
 class BuildingShopItem;
-class CameraMoveZoom;
 class Material;
 struct BuildingTemplate;
 enum class UnitDirection;
@@ -36,7 +35,6 @@ public:
 
 private:
     BuildingMap& Map() const;
-    CameraMoveZoom& View() const;
     Material* GridLook() const;
     Material* DarkLook() const;
 

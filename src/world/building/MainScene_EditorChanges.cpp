@@ -109,8 +109,7 @@ void MainScene_Editor::RecycleBuildUnit(BuildingUnit& unit) {
 
 void MainScene_Editor::SaveBuildingArchives() const {
     std::string text;
-    for (const BuildingUnit* unit : Map().QueryBuildUnits())
-        text += unit->GetArchivesStr() + Layout::kEntryEnd;
+    for (const BuildingUnit* unit : Buildings()) text += unit->GetArchivesStr() + Layout::kEntryEnd;
     UserData::Instance().SetValue(Layout::kSavedKey, text);
 }
 

@@ -55,7 +55,6 @@ void MainScene_Editor::OnTouchBuildBegin(BuildingUnit& unit) {
         AllowCameraGestures(false);
     } else {
         OnTouchMapBegin();
-        CancelHold();
         mSelectBuildUnit = &unit;
         JumpArrows::Show(&unit, kHoldTime);
         CallAfter(kHoldCall, kHoldTime, [this] { OnPickUpUnits(); });
@@ -69,7 +68,6 @@ void MainScene_Editor::CancelHold() {
 }
 
 void MainScene_Editor::OnPickUpUnits() {
-    if (!mSelectBuildUnit) return;
     ShowGrids();
     if (!mSelectBuildUnit->IsPickedUp()) Map().PickUpBuildUnit(mSelectBuildUnit);
     AllowCameraGestures(false);
@@ -113,7 +111,7 @@ void MainScene_Editor::OnTouchMapBegin() {
     mBuildingShop->Close();
     BuildOperateBox::CloseAll();
     PutDownSelection();
-    View().MoveSmoothness = Main->PData.OldCameraMoveSmoothness;
+    RestoreCameraSmoothness();
 }
 
 }  // namespace fw

@@ -2,6 +2,7 @@
 #include "content/kit/Motions.h"
 #include "content/kit/Shapes.h"
 #include "content/world/editor/Editor.h"
+#include "core/GameLayers.h"
 #include "core/widgets/WidgetEventDelegate.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
@@ -15,7 +16,7 @@ namespace {
 
 using namespace kit;
 
-/// The touch surface and the dusk reach this many times as far as the grid.
+/// The touch surface reaches this many times as far as the grid.
 constexpr float kGroundReach = 8;
 constexpr float kDuskSide = 400;
 /// From the side of a building's square to the middle of an arrow, and an arrow's touch box.
@@ -59,6 +60,7 @@ void RegisterSiteMarks() {
 void AddGridOverlay(SceneNode* buildingMap) {
     SceneNode* overlay =
         AddMesh(buildingMap, "GridShower", UnitSquare().ToMesh(), MakeRef<Material>("Editor/Grid"));
+    overlay->SetLayer(kGroundLayer);
     overlay->Add<BoxCollider>()->SetSize({kGroundReach, kGroundReach, 0});
     overlay->Add<WidgetEventDelegate>();
 }
