@@ -28,7 +28,9 @@ void AddHalf(SceneNode* curtain, std::string name, float side) {
         AddIcon(half, "Sparkle", {x, i % 2 ? 150 : 40}, 54);
         AddIcon(half, "Sparkle", {x, i % 2 ? -110 : -210}, 38)->SetTint(kButter);
     }
-    AddPicture(half, "Braid", "White", {side * 5, 0}, {10, kUiHeight + 4})->SetTint(kGold);
+    for (const float x : {5.0f, kFolds * kFoldWidth}) {
+        AddPicture(half, "Braid", "White", {side * x, 0}, {10, kUiHeight + 4})->SetTint(kGold);
+    }
     Sprite* clasp = AddPicture(half, "Clasp", "CurtainClasp");
     clasp->Fill = side < 0 ? FillDirection::LeftToRight : FillDirection::RightToLeft;
     clasp->SetFillAmount(0.5f);

@@ -17,7 +17,7 @@ namespace {
 using namespace kit;
 
 constexpr float kCastleScale = 0.68f;
-const Vector3 kBoard{3, 0, 15.5f};
+const Vector3 kBoard{-6, 0, 17.5f};
 
 /// Keeps buildings off a rectangle. With a `height`, it also keeps the pony out up to there.
 void Reserve(SceneNode* obstacles, const Vector3& center, const Vector2& size, float height = 0) {
@@ -33,12 +33,16 @@ void Reserve(SceneNode* obstacles, const Vector3& center, const Vector2& size, f
     block->SetCenter({0, height / 2 - 0.1f, 0});
 }
 
-void AddCastle(SceneNode* art, SceneNode* obstacles) {
+void AddCastle(SceneNode* art, SceneNode* obstacles, Planting& planting) {
     SceneNode* site = AddNode(art, "AdvEntranceBuild", kCastle);
     Place(AddShape(site, "Castle", FairyCastle(false), kBreeze), kZero, 0, kCastleScale);
     AddShape(site, "Shadow", ShadowPatch(8, 5.2f, 1.6f), "BlobShadow");
     AddEffect(*AddNode(site, "Glitter", {0, 5, -2}), {Glitter(3.5f, 4, 0.7f)});
-    Reserve(obstacles, kCastle, {9, 7}, 10);
+    for (const float side : {-1.0f, 1.0f}) {
+        planting.Add(Lamp().Shaded(), {kGate.x + side * 1.7f, kGate.z + 0.3f}, 1.25f);
+        planting.Add(FloweringBush(side > 0 ? kRose : kButter), {kGate.x + side * 3.2f, kGate.z + 0.7f}, 1.3f);
+    }
+    Reserve(obstacles, kGate + kForward * 0.3f, {9, 3});
 
     SceneNode* doorstep = AddNode(site, "PonySpawn", kGate - kCastle);
     AddNode(doorstep, "Pony", {0, 3, -7});
@@ -56,16 +60,9 @@ void AddSquare(SceneNode* art, SceneNode* obstacles, Planting& planting) {
     Place(AddShape(art, "Square", floor), kSpawn);
     Reserve(obstacles, kSpawn, {5, 5});
 
-    // The drive up to the gate stays open, between lamps and flower beds.
-    const Vector3 drive = (kSpawn + kGate) / 2.0f + kForward * 1.5f;
-    Reserve(obstacles, drive, {5, 4});
-    for (const float side : {-1.0f, 1.0f}) {
-        planting.Add(Lamp().Shaded(), {drive.x + side * 2, drive.z + 0.4f}, 1.25f);
-        planting.Add(FlowerPatch(0.4f, 4, side > 0), {drive.x + side * 1.9f, drive.z - 1}, 1.6f);
-        planting.Add(FloweringBush(side > 0 ? kRose : kButter), {kCastle.x + side * 3.4f, kGate.z + 1.1f},
-                     1.2f);
-        Reserve(obstacles, {drive.x + side * 2, 0, drive.z + 0.4f}, {0.6f, 0.6f}, 1);
-    }
+    const Vector3 lamp = kSpawn + Vector3(-1, 0, 3);
+    planting.Add(Lamp().Shaded(), {lamp.x, lamp.z}, 1.25f);
+    Reserve(obstacles, lamp, {1, 1}, 1);
 }
 
 Shape Duck(const Color& down) {
@@ -95,7 +92,7 @@ void AddPond(SceneNode* art, SceneNode* obstacles, Planting& planting) {
         Bob(Place(duck, {0, 0.03f, 1.6f}, 0, i ? 0.7f : 1.2f), 0.03f, 1.7f, 0.3f * i);
     }
 
-    const Vector3 tree = kPond + Vector3(1.5f, 0, 5);
+    const Vector3 tree = kPond + Vector3(-0.5f, 0, 5);
     planting.Add(BlossomTree(), {tree.x, tree.z}, 1.5f);
     planting.Add(Mushroom(), {tree.x + 0.7f, tree.z - 0.6f}, 1.5f);
     Reserve(obstacles, tree, {3, 2}, 1);
@@ -113,8 +110,8 @@ void AddBoard(SceneNode* art, SceneNode* obstacles) {
     const Shape stand = Cylinder(0.09f, 2.2f, 6).Paint(kWood).Move(0.8f, 0, 0.15f).MirrorX() +
                         Awning(2.3f, 0.55f, kViolet).Move(0, 2.55f, 0.2f);
 
-    SceneNode* board = Place(AddShape(art, "Board", (sign.Up(1.4f) + stand).Shaded(0.6f)), kBoard, 14);
-    SceneNode* gem = Place(AddShape(board, "Gem", Jewel(0.46f, kCornflower)), {-0.35f, 1.35f, -0.4f});
+    SceneNode* board = Place(AddShape(art, "Board", (sign.Up(1.4f) + stand).Shaded(0.6f)), kBoard, -12);
+    SceneNode* gem = Place(AddShape(board, "Gem", Jewel(0.5f, kBerry)), {-0.35f, 1.35f, -0.4f});
     Bob(Spin(gem, 50), 0.05f, 2);
     AddEffect(*AddNode(board, "Glitter", {-0.3f, 1.4f, -0.6f}), {Glitter(0.7f, 3, 0.4f)});
     AddBlobShadow(board, 1.4f, 0.6f);
@@ -132,8 +129,8 @@ void AddBoard(SceneNode* art, SceneNode* obstacles) {
 
 /// A few trees with undergrowth, so that no part of the empty town is bare.
 void AddGroves(SceneNode* obstacles, Planting& planting) {
-    const std::pair<Vector2, Shape> groves[] = {{{3.5f, 21.5f}, FruitTree(kCherry, 1)},
-                                                {{-20.5f, 20.5f}, PineTree()},
+    const std::pair<Vector2, Shape> groves[] = {{{1.5f, 22.5f}, FruitTree(kCherry, 1)},
+                                                
                                                 {{-19.5f, -3.5f}, FruitTree(kTangerine, 2)},
                                                 {{20.5f, -7.5f}, BlossomTree(kLilac, 2)},
                                                 {{-17.5f, -18.5f}, RoundTree(kGrass, 4)}};
@@ -149,7 +146,7 @@ void AddGroves(SceneNode* obstacles, Planting& planting) {
 
 void AddLandmarks(SceneNode* art, SceneNode* obstacles) {
     Planting planting;
-    AddCastle(art, obstacles);
+    AddCastle(art, obstacles, planting);
     AddSquare(art, obstacles, planting);
     AddPond(art, obstacles, planting);
     AddBoard(art, obstacles);

@@ -1,11 +1,16 @@
 #include "content/world/Valley.h"
 
+#include <fmt/format.h>
+
 #include "content/kit/Architecture.h"
 #include "content/kit/Daylight.h"
 #include "content/kit/Models.h"
 #include "content/kit/Motions.h"
 #include "content/kit/Scenery.h"
+#include "content/kit/layout/Svg.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sky.h"
+#include "engine/render/Texture.h"
 
 namespace fw::content::valley {
 namespace {
@@ -15,7 +20,9 @@ using namespace kit;
 /// Beyond the woods the land falls away by this much a unit. That lowers the skyline, so that cameras which
 /// look down on the town still see hills and sky.
 constexpr float kFall = 0.12f;
-const Vector2 kWindmill{19, 37};
+/// How far one repeat of the turf's picture reaches.
+constexpr float kTurfSize = 13;
+const Vector2 kWindmill{-5, 35};
 
 float BeyondTown(float x, float z) {
     return glm::length(glm::max(glm::abs(Vector2(x, z)) - Vector2(kHalfTown), Vector2(0)));
@@ -27,30 +34,76 @@ Color LandColor(const Vector3& at) {
     return Mix(MeadowColor(at, 6), wild, outside);
 }
 
+/// Dapples and blades of darker green, which the land's own colours are multiplied by.
+Ref<Material> TurfLook() {
+    constexpr float kSize = 512;
+    const Color dapple = Color::Hex(0xEAF8F0);
+    const Color blade = Color::Hex(0xC6E8D8);
+    Svg turf{Vector2(kSize)};
+    turf.Box({0, 0}, Vector2(kSize), 0, Svg::Fill(kWhite));
+    RandomStream chance(3);
+    // Marks keep off the edges, so that the picture repeats without a seam.
+    const auto spot = [&](float margin) {
+        return Vector2{chance.Range(margin, kSize - margin), chance.Range(margin, kSize - margin)};
+    };
+    for (int i = 0; i < 26; ++i) {
+        const Vector2 at = spot(26);
+        for (int leaf = 0; leaf < 3; ++leaf) {
+            const Vector2 offset = chance.InsideUnitCircle() * 15.0f;
+            turf.Circle(at + offset, chance.Range(5.0f, 11.0f), Svg::Fill(dapple));
+        }
+    }
+    for (int i = 0; i < 30; ++i) {
+        const Vector2 at = spot(18);
+        turf.Path(fmt::format("M{} {}m-4 0l-5-11m9 10v-16m4 17l5-11", at.x, at.y),
+                  Svg::NoFill() + Svg::Stroke(blade, 3));
+    }
+    auto look = MakeRef<Material>("Lit");
+    look->SetMainTexture(MakeRef<Texture>(Image::FromSvg(turf.Text()).value(),
+                                          TextureOptions{.Wrap = TextureWrap::Repeat, .Mipmaps = true}));
+    return look;
+}
+
+/// Flat stones, set here and there into the lane.
+Shape Cobbles() {
+    const Path lane = Lane();
+    RandomStream chance(5);
+    return Many(static_cast<int>(lane.size()) - 1, [&](int i) {
+        const Vector3 at = Mix(lane[i], lane[i + 1], chance.Value()) + Vector3(i % 2 ? 0.35f : -0.35f, 0.003f, 0);
+        const Shape stone = Disc(chance.Range(0.2f, 0.3f), kLow).Paint(Mix(kSand, kBiscuit, 0.5f));
+        return (stone + stone.Scale(0.55f).Move(i % 2 ? -0.5f : 0.5f, 0, 0.3f)).Move(at);
+    });
+}
+
 void AddLand(SceneNode* parent) {
     const auto isBehindEveryCamera = [](const Vector3& at) { return at.z < -62; };
     const GroundPlan plan{
-        .NearRadius = 30, .CellSize = 2.5f, .FarRadius = 170, .Height = HeightAt, .Colors = LandColor};
-    AddShape(parent, "Ground", Ground(plan).Without(isBehindEveryCamera) + Trail(Lane(), 2.1f));
+        .NearRadius = 30, .CellSize = 3, .FarRadius = 170, .Height = HeightAt, .Colors = LandColor};
+    MeshData land = Ground(plan).Without(isBehindEveryCamera).Data();
+    land.Uvs.clear();
+    for (const Vector3& at : land.Positions) land.Uvs.push_back(Vector2(at.x, at.z) / kTurfSize);
+    AddMesh(parent, "Ground", MakeRef<Mesh>(std::move(land)), TurfLook());
+    AddShape(parent, "Lane", Trail(Lane(), 2.1f) + Cobbles());
 }
 
 void AddFarView(SceneNode* parent) {
     const auto isUnseen = [](const Vector3& at) { return at.z < -20; };
     const Shape hills = HillRing(150, 14, kLeaf).Up(-17) + HillRing(200, 22, kTeal, 3).Up(-26);
-    const Shape peaks = Mountain(40, 36).Move(78, 0, 215) + Mountain(30, 27, kLilac, 1).Move(118, 0, 195) +
-                        Mountain(36, 31, kLilac, 2).Move(-140, 0, 185);
+    const Shape peaks = Mountain(40, 36).Move(-78, 0, 215) + Mountain(30, 27, kLilac, 1).Move(-118, 0, 195) +
+ Mountain(36, 31, kLilac, 2).Move(165, 0, 165);
     AddShape(parent, "Skyline", hills.Without(isUnseen) + peaks.Up(-30));
-    AddSkyRainbow(parent, {-62, -28, 225}, 38);
-    AddClouds(parent, {.Count = 26, .Radius = 215, .Lowest = -6, .Highest = 9, .Width = 27});
+    AddSkyRainbow(parent, {92, -32, 225}, 48);
+    AddClouds(parent, {.Count = 20, .Radius = 215, .Lowest = -6, .Highest = 9, .Width = 27});
 }
 
 void AddWindmill(SceneNode* parent) {
-    const Shape body = Cone(1.5f, 4.2f, 10, 1).Stripes({kCream, kPeach}, 5) +
+    const Shape body = Cone(1.5f, 4.2f, 10, 1).Gradient(kPeach, kButter) +
                        ConeRoof(1.05f, 1.5f, kCherry).Up(4.2f) +
                        Door(0.8f, 1.3f, kTeal).Move(0, 0.3f, -1.46f);
-    const Shape sail = Extrude(outline::Petal(1.1f, 2.9f, 8), 0.08f).Stripes({kSnow, kRose}, 3);
+    const Shape sail = Extrude(outline::Rectangle(0.75f, 1.9f, 0.15f, 1), 0.06f).Paint(kSnow).Move(0.3f, 1.65f, 0) +
+ Box({0.14f, 2.7f, 0.14f}).Paint(kCocoa);
     SceneNode* mill = AddShape(parent, "Windmill", body.Shaded());
-    Place(mill, {kWindmill.x, HeightAt(kWindmill.x, kWindmill.y) - 0.3f, kWindmill.y}, 18, 0.95f);
+    Place(mill, {kWindmill.x, HeightAt(kWindmill.x, kWindmill.y) - 0.15f, kWindmill.y}, -14, 0.85f);
     SceneNode* sails = AddShape(mill, "Sails", sail.Rosette(4) + Knob(0.28f));
     Spin(Place(sails, {0, 3.9f, -1.5f}), 28, kForward);
 }
@@ -66,9 +119,9 @@ void AddAirBalloon(SceneNode* parent, const Vector3& at, const Color& color, flo
 void AddWoods(SceneNode* parent) {
     constexpr float kEdge = kHalfTown + 2.2f;
     Planting woods(HeightAt, 18);
-    woods.KeepClear({kCastle.x, kCastle.z + 2}, 6);
+    woods.KeepClear({kCastle.x, kCastle.z}, 5.5f);
     woods.KeepClear(kWindmill, 3);
-    woods.KeepClear(kWindmill - Vector2(2, 7), 4);
+    woods.KeepClear(kWindmill - Vector2(0, 7), 3);
     woods.KeepClear(Lane(), 3.5f);
 
     // Fine trees line the town, and plain ones stand behind them.
@@ -76,13 +129,13 @@ void AddWoods(SceneNode* parent) {
                                   RoundTree(kGrass, 3), PineTree(kLeaf), RoundTree(kLilac, 5)};
     const std::vector<Shape> plain{FarTree(),      FarPine(),       FarTree(kGrass),
                                    FarPine(kLeaf), FarTree(kBlush), FarPine()};
-    woods.Scatter(fine, 16, Between({-kEdge, kEdge}, {kEdge, kEdge + 3}), 1.2f);
+    woods.Scatter(fine, 11, Between({-kEdge, kEdge}, {kEdge, kEdge + 3}), 1.2f);
     for (const float side : {-1.0f, 1.0f}) {
-        woods.Scatter(fine, 11, Between({side * kEdge, -kEdge}, {side * (kEdge + 3), kEdge}), 1.3f);
-        woods.Scatter(plain, 48, Between({side * (kEdge + 4), -40}, {side * 56, 30}), 1.3f);
+        woods.Scatter(fine, 8, Between({side * kEdge, -kEdge}, {side * (kEdge + 3), kEdge}), 1.3f);
+        woods.Scatter(plain, 40, Between({side * (kEdge + 4), -40}, {side * 56, 30}), 1.3f);
     }
-    woods.Scatter(plain, 44, Between({-50, kEdge + 5}, {50, 44}), 1.1f);
-    woods.Scatter(plain, 50, Between({-90, 48}, {90, 95}), 1.2f);
+    woods.Scatter(plain, 38, Between({-50, kEdge + 5}, {50, 44}), 1.1f);
+    woods.Scatter(plain, 34, Between({-90, 48}, {90, 95}), 1.2f);
 
     // The south stays low, as the camera looks over it.
     woods.Scatter({Bush(), FloweringBush(), Bush(kGrass, 2), FloweringBush(kButter, 1)}, 22,
@@ -98,31 +151,29 @@ float HeightAt(float x, float z) {
     const float beyond = BeyondTown(x, z);
     const float swell = 0.5f + 0.8f * Noise(Vector3(x, 0, z) / 17.0f, 2);
     const float northwards = SmoothStep(-kHalfTown, 0, z);
-    return northwards * (2.6f * SmoothStep(5, 20, beyond) * swell - kFall * std::max(beyond - 10, 0.0f));
+    return northwards * (2.6f * SmoothStep(7, 22, beyond) * swell - kFall * std::max(beyond - 10, 0.0f));
 }
 
 Path Lane() {
-    Path course = path::Smooth({kGate + kForward * 2.0f,
-                                kSpawn,
-                                {-3.5f, 0, 6},
-                                {-0.5f, 0, -2},
+    Path course = path::Smooth({kGate + kForward * 2.0f, kGate - Vector3(0.8f, 0, 2.4f), {3, 0, 17.5f}, kSpawn, {-3.6f, 0, 7}, {-0.8f, 0, -1},
                                 {-4.5f, 0, -12},
                                 {-1, 0, -24},
                                 {-5, 0, -38},
-                                {0, 0, -58}},
-                               5);
+                                {0, 0, -58}}, 7);
     for (Vector3& point : course) point.y = 0.004f;
     return course;
 }
 
 void AddValley(SceneNode* parent) {
     AddDaylight(parent, {.HazeRange = {40, 330}, .HazeStrength = 0.8f})->Get<Sky>()->Dip = 8;
+    // The house lilac would turn grey on so much green.
+    ShaderGlobals::SetColor("_ShadowColor", Color::Hex(0xB4CCEE));
     AddLand(parent);
     AddFarView(parent);
     AddWoods(parent);
     AddWindmill(parent);
-    AddAirBalloon(parent, {-27, 4, 58}, kRose, 0);
-    AddAirBalloon(parent, {15, 3, 84}, kTangerine, 0.4f);
+    AddAirBalloon(parent, {-30, 4, 58}, kRose, 0);
+    AddAirBalloon(parent, {58, 3, 84}, kTangerine, 0.4f);
 }
 
 }  // namespace fw::content::valley

@@ -15,10 +15,11 @@ inline constexpr int kHalfTown = 24;
 inline constexpr float kFlightHeight = 4;
 
 inline const Vector3 kSpawn{-2.5f, 0, 12.5f};
-inline const Vector3 kCastle{-2.5f, 0, 22.5f};
+/// Outside the town and to one side, where the info box does not hide its spires.
+inline const Vector3 kCastle{10.5f, 0, 28};
 /// On the ground before the castle's door.
-inline const Vector3 kGate{-2.5f, 0, 18.5f};
-inline const Vector3 kPond{-13, 0, 13};
+inline const Vector3 kGate{10.5f, 0, 24.2f};
+inline const Vector3 kPond{-12, 0, 12};
 
 /// The ground's height; 0 in the town.
 float HeightAt(float x, float z);

@@ -4,6 +4,7 @@
 #include "content/kit/Scenery.h"
 #include "content/kit/Wind.h"
 #include "content/world/Valley.h"
+#include "engine/render/Camera.h"
 #include "world/building/BuildingMap.h"
 
 namespace fw::content::valley {
@@ -11,32 +12,56 @@ namespace {
 
 using namespace kit;
 
-constexpr int kClumps = 64;
-constexpr int kPlantsInClump = 4;
-constexpr float kClumpRadius = 1.5f;
+constexpr int kClumps = 100;
+constexpr int kPlantsInClump = 3;
+constexpr float kClumpRadius = 1.2f;
 constexpr float kLaneClearance = 1.7f;
+/// Distances, as half the height of the view there.
+constexpr float kDwindlesAt = 14;
+constexpr float kGoneAt = 17;
 
-/// Switches each child of its node off while something stands on its cell.
+/// Cheaper than the kit's daisy, as there are hundreds. It is only ever seen from the front.
+Ref<Mesh> Wildflower(const Color& petals) {
+    const Shape stalk = Flat({{-0.014f, 0}, {0.014f, 0}, {0, 0.27f}}) +
+                        Flat({{0, 0}, {0.1f, 0.05f}, {0.14f, 0.14f}, {0.04f, 0.09f}}).MirrorX();
+    const Shape head = Floret(0.12f, petals, petals == kButter ? kTangerine : kGold).TurnX(35).Move(0, 0.25f, -0.03f);
+    return Swaying((stalk.Paint(kPine) + head).LitFrom(kUp, 0.7f), 0.04f).ToMesh();
+}
+
+/// Makes room: a plant is gone while something stands on its cell, and dwindles once it is too far away to
+/// make out, which leaves the triangles to the town.
 class Undergrowth : public Component {
 public:
     Handle<BuildingMap> Map;
 
+    void Tend(SceneNode* plant) { mPlants.push_back({plant, plant->LocalScale()}); }
+
 private:
-    void Update() override {
-        for (SceneNode* plant : Node()->Children()) {
-            const BuildingPos cell = Map->CalcMapPosByLocalPos(plant->LocalPosition());
-            const bool isFree = Map->GetGridObstacleNum(cell.X, cell.Z) <= 0;
-            if (plant->IsActiveSelf() != isFree) plant->SetActive(isFree);
+    struct Plant {
+        Handle<SceneNode> Node;
+        Vector3 FullSize;
+    };
+
+    void LateUpdate() override {
+        const Camera* camera = Camera::Main();
+        const Vector3 eye = camera->Node()->Position();
+        const float spread = std::tan(Radians(camera->FieldOfView / 2));
+        for (const Plant& plant : mPlants) {
+            const Vector3 at = plant.Node->LocalPosition();
+            const BuildingPos cell = Map->CalcMapPosByLocalPos(at);
+            const float size = InverseLerp(kGoneAt, kDwindlesAt, glm::distance(at, eye) * spread);
+            plant.Node->SetActive(size > 0 && Map->GetGridObstacleNum(cell.X, cell.Z) <= 0);
+            plant.Node->SetLocalScale(plant.FullSize * size);
         }
     }
+
+    std::vector<Plant> mPlants;
 };
 
 }  // namespace
 
 void AddWildflowers(SceneNode* parent, BuildingMap* map) {
-    const Ref<Mesh> flowers[] = {Daisy().ToMesh(), Tulip().ToMesh(), Daisy(kButter).ToMesh(),
-                                 Daisy(kRose).ToMesh(), Tulip(kViolet).ToMesh()};
-    const Ref<Mesh> tuft = GrassTuft(Mix(kGrass, kLeaf, 0.5f)).ToMesh();
+    const Ref<Mesh> flowers[] = {Wildflower(kSnow), Wildflower(kButter), Wildflower(kRose), Wildflower(kLilac)};
     const Path lane = Lane();
     const auto isOnLane = [&](const Vector3& at) {
         return std::ranges::any_of(
@@ -44,7 +69,8 @@ void AddWildflowers(SceneNode* parent, BuildingMap* map) {
     };
 
     SceneNode* root = AddNode(parent, "Wildflowers");
-    root->Add<Undergrowth>()->Map = map;
+    auto* undergrowth = root->Add<Undergrowth>();
+    undergrowth->Map = map;
     RandomStream chance(7);
     // One clump somewhere in each square of a chequerboard covers the lawn evenly without rows.
     const int across = static_cast<int>(std::sqrt(kClumps));
@@ -58,9 +84,9 @@ void AddWildflowers(SceneNode* parent, BuildingMap* map) {
             const Vector2 spot = (share * 2.0f - 1.0f) * kReach + chance.InsideUnitCircle() * kClumpRadius;
             const Vector3 at(spot.x, 0, spot.y);
             if (isOnLane(at)) continue;
-            SceneNode* plant = AddMesh(root, "Plant", i == 0 ? tuft : flower, SharedLook(kBreeze));
+            SceneNode* plant = AddMesh(root, "Plant", flower, SharedLook(kBreeze));
             const float turn = chance.Range(-30.0f, 30.0f);
-            Place(plant, at, turn, chance.Range(1.4f, 2.0f));
+            undergrowth->Tend(Place(plant, at, turn, chance.Range(1.3f, 1.8f)));
         }
     }
 }

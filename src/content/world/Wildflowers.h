@@ -7,7 +7,7 @@ class SceneNode;
 
 namespace fw::content::valley {
 
-/// Strews the town's lawn with flowers and tufts, which show only on cells that are free.
+/// Strews the town's lawn with flowers, which show only on cells that are free.
 void AddWildflowers(SceneNode* parent, BuildingMap* map);
 
 }  // namespace fw::content::valley
