@@ -132,16 +132,16 @@ void AddWoods(SceneNode* parent) {
     woods.Scatter(fine, 11, Between({-kEdge, kEdge}, {kEdge, kEdge + 3}), 1.2f);
     for (const float side : {-1.0f, 1.0f}) {
         woods.Scatter(fine, 8, Between({side * kEdge, -kEdge}, {side * (kEdge + 3), kEdge}), 1.3f);
-        woods.Scatter(plain, 40, Between({side * (kEdge + 4), -40}, {side * 56, 30}), 1.3f);
+        woods.Scatter(plain, 34, Between({side * (kEdge + 5), -30}, {side * 52, 30}), 1.3f);
     }
     woods.Scatter(plain, 38, Between({-50, kEdge + 5}, {50, 44}), 1.1f);
     woods.Scatter(plain, 34, Between({-90, 48}, {90, 95}), 1.2f);
 
     // The south stays low, as the camera looks over it.
-    woods.Scatter({Bush(), FloweringBush(), Bush(kGrass, 2), FloweringBush(kButter, 1)}, 22,
-                  Between({-kEdge, -kEdge - 1.5f}, {kEdge, -kEdge + 0.6f}), 1.5f);
-    woods.Scatter({FlowerPatch(0.6f, 4), Bush(), Stone(), FlowerPatch(0.5f, 3, 1), Mushroom()}, 45,
-                  Between({-32, -42}, {32, -kEdge - 2}), 1.6f);
+    woods.Scatter({Bush(), Bush(kBlush, 1), Bush(kPine, 2), Bush(kLilac, 3)}, 15,
+                  Between({-kEdge, -kEdge - 0.5f}, {kEdge, -kEdge + 0.6f}), 1.7f);
+    woods.Scatter({Stone(), Daisy(), Tulip(), Daisy(kButter), Mushroom(), Tulip(kViolet)}, 30,
+                  Between({-30, -37}, {30, -kEdge - 1}), 1.8f);
     woods.Build(parent, "Woods");
 }
 
@@ -155,17 +155,13 @@ float HeightAt(float x, float z) {
 }
 
 Path Lane() {
-    Path course = path::Smooth({kGate + kForward * 2.0f, kGate - Vector3(0.8f, 0, 2.4f), {3, 0, 17.5f}, kSpawn, {-3.6f, 0, 7}, {-0.8f, 0, -1},
-                                {-4.5f, 0, -12},
-                                {-1, 0, -24},
-                                {-5, 0, -38},
-                                {0, 0, -58}}, 7);
+    Path course = path::Smooth({kGate + kForward * 2.0f, kGate - Vector3(0.8f, 0, 2.4f), {3, 0, 17.5f}, kSpawn, {-3.6f, 0, 7}, {-1.6f, 0, 1.5f}, {-1, 0, -4}, {-4.5f, 0, -13}, {-1, 0, -24}, {-5, 0, -38}, {0, 0, -52}}, 5);
     for (Vector3& point : course) point.y = 0.004f;
     return course;
 }
 
 void AddValley(SceneNode* parent) {
-    AddDaylight(parent, {.HazeRange = {40, 330}, .HazeStrength = 0.8f})->Get<Sky>()->Dip = 8;
+    AddDaylight(parent, {.HazeRange = {55, 330}, .HazeStrength = 0.8f})->Get<Sky>()->Dip = 8;
     // The house lilac would turn grey on so much green.
     ShaderGlobals::SetColor("_ShadowColor", Color::Hex(0xB4CCEE));
     AddLand(parent);

@@ -45,7 +45,7 @@ SceneNode* AddMarker(SceneNode* parent, std::string name, const Viewpoint& view)
 
 void AddCameras() {
     SceneNode* markers = AddNode(nullptr, "CameraMarkers");
-    const SceneNode* start = AddMarker(markers, "StandardCamera", {kSpawn, 20, 44, 23, 13, 38});
+    const SceneNode* start = AddMarker(markers, "StandardCamera", {kSpawn, 20, 44, 22, 13, 33});
     AddMarker(markers, "FlyCamera", {kSpawn, 27, 46, 30, 20, 40});
     AddMarker(markers, "EditorCamera", {{7, 0, 9}, 42, 26, 44, 22, 56});
     AddMarker(markers, "NearCamera", {kSpawn, 12, 30, 4.6f, 3, 8});
@@ -58,8 +58,10 @@ void AddCameras() {
     auto* mover = camera->Node()->Add<CameraMoveZoom>();
     mover->ZoomInRatio = 55;
     mover->MoveSmoothness = 9;
-    constexpr float kReach = kHalfTown - 2;
-    mover->GroundRegionPolys = {{-kReach, -kReach}, {kReach, -kReach}, {kReach, kReach}, {-kReach, kReach}};
+    // Short of the woods at the sides, which a low camera would brush.
+    constexpr float kReach = kHalfTown - 5;
+    constexpr float kNorth = kHalfTown - 2;
+    mover->GroundRegionPolys = {{-kReach, -kReach}, {kReach, -kReach}, {kReach, kNorth}, {-kReach, kNorth}};
 }
 
 BuildingMap* AddTownGrid(SceneNode* obstacles) {
