@@ -76,10 +76,10 @@ TEST_F(WorldCamera, BringsTargetsIntoViewFromWhereItIsHeading) {
     EXPECT_NEAR(Eye().x, -6 * 2 / 60.0f, 0.01f);
 
     // Asked again and again while it still glides, it must not overshoot.
-    const Vector3 flier(8, 2, 0);
-    for (int i = 0; i < 5; ++i) mMover->LimitTargetInViewPortRegion(flier, 0.3f, 0.2f, 0.7f, 0.6f);
+    const Vector3 walker(8, 0, 0);
+    for (int i = 0; i < 5; ++i) mMover->LimitTargetInViewPortRegion(walker, 0.3f, 0.2f, 0.7f, 0.6f);
     mMover->FixPositionToDest();
-    EXPECT_NEAR(mCamera->WorldToViewport(flier).x, 0.7f, 0.03f);
+    EXPECT_NEAR(mCamera->WorldToViewport(walker).x, 0.7f, 0.001f);
 
     mMover->SetCameraDisToGround(80);
     mMover->FixPositionToDest();

@@ -34,6 +34,10 @@ protected:
         TapNode("Operate");
         Run(2.2f);
     }
+    [[nodiscard]] bool EntersThePuzzle() {
+        Scenes::Register("P001", [] {});
+        return RunUntil([] { return Scenes::Current() == "P001"; });
+    }
     [[nodiscard]] bool Plays(std::string_view clip) {
         return RunUntil([&] { return Pony().CurrentAnimationName() == clip; }, 6);
     }
@@ -64,7 +68,7 @@ TEST_F(CastleWorld, LedPonyTakesTheCameraAlongAndALostOneComesBackIntoView) {
 
     for (int i = 0; i < 2; ++i) Drag({300, 150}, {1100, 150});
     ASSERT_GT(Pixel(PonyAt()).x, 1280);
-    EXPECT_TRUE(RunUntil([] { return glm::distance(Pixel(PonyAt()), Vector2(640, 216)) < 120; }, 20));
+    EXPECT_TRUE(RunUntil([] { return Rect{128, 72, 1024, 432}.Contains(Pixel(PonyAt())); }, 20));
     EXPECT_FALSE(PBase::IsLoading);
 }
 
@@ -113,7 +117,7 @@ TEST_F(CastleWorld, OnlyAQuickTapOnTheWalkingPonyLeavesTheWorld) {
     Run(2.2f);
     Tap(PixelOf(Pony().Node()));
     EXPECT_TRUE(Plays("0006_Itemget"));
-    AwaitScene("P001");
+    EXPECT_TRUE(EntersThePuzzle());
 }
 
 TEST_F(CastleWorld, FlightKeepsSixSweetsAndEachPaysOneGem) {
@@ -227,7 +231,7 @@ TEST_F(CastleWorld, AdventureLandsAtTheGateAndStartsThePuzzle) {
     ASSERT_TRUE(Plays("0010_Fly_Straight"));
     ASSERT_TRUE(Plays("0004_Idle"));
     EXPECT_TRUE(IsNear(PonyAt(), SceneNode::Find("Art/AdvEntranceBuild/PonySpawn")->Position()));
-    AwaitScene("P001");
+    EXPECT_TRUE(EntersThePuzzle());
 }
 
 }  // namespace

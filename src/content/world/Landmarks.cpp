@@ -40,7 +40,8 @@ void AddCastle(SceneNode* art, SceneNode* obstacles, Planting& planting) {
     AddEffect(*AddNode(site, "Glitter", {0, 5, -2}), {Glitter(3.5f, 4, 0.7f)});
     for (const float side : {-1.0f, 1.0f}) {
         planting.Add(Lamp().Shaded(), {kGate.x + side * 1.7f, kGate.z + 0.3f}, 1.25f);
-        planting.Add(FloweringBush(side > 0 ? kRose : kButter), {kGate.x + side * 3.2f, kGate.z + 0.7f}, 1.3f);
+        planting.Add(FloweringBush(side > 0 ? kRose : kButter), {kGate.x + side * 3.2f, kGate.z + 0.7f},
+                     1.3f);
     }
     Reserve(obstacles, kGate + kForward * 0.3f, {9, 3});
 
@@ -130,7 +131,7 @@ void AddBoard(SceneNode* art, SceneNode* obstacles) {
 /// A few trees with undergrowth, so that no part of the empty town is bare.
 void AddGroves(SceneNode* obstacles, Planting& planting) {
     const std::pair<Vector2, Shape> groves[] = {{{1.5f, 22.5f}, FruitTree(kCherry, 1)},
-                                                
+
                                                 {{-19.5f, -3.5f}, FruitTree(kTangerine, 2)},
                                                 {{20.5f, -7.5f}, BlossomTree(kLilac, 2)},
                                                 {{-17.5f, -18.5f}, RoundTree(kGrass, 4)}};

@@ -79,7 +79,8 @@ void RegisterSweet(const std::string& name, Shape (*make)()) {
             const float phase = Repeat(root.Position().x * 0.37f, 1);
             Bob(Sway(Place(sweet, {0, 0.3f, 0}), 30, 2.6f, phase, kUp), 0.14f, 1.8f, phase);
             AddEffect(*AddNode(sweet, "Glitter"), {Glitter(1.4f, 5, 0.55f)});
- AddModel(sweet, "Bubble", "World/Bubble", [] { return Sphere(kBubbleRadius, 16); }, "Bubble");
+            AddModel(
+                sweet, "Bubble", "World/Bubble", [] { return Sphere(kBubbleRadius, 16); }, "Bubble");
             AddBlobShadow(AddNode(&root, "Below", {0, -valley::kFlightHeight, 0}), 0.7f);
         });
 }

@@ -69,7 +69,8 @@ Shape Cobbles() {
     const Path lane = Lane();
     RandomStream chance(5);
     return Many(static_cast<int>(lane.size()) - 1, [&](int i) {
-        const Vector3 at = Mix(lane[i], lane[i + 1], chance.Value()) + Vector3(i % 2 ? 0.35f : -0.35f, 0.003f, 0);
+        const Vector3 at =
+            Mix(lane[i], lane[i + 1], chance.Value()) + Vector3(i % 2 ? 0.35f : -0.35f, 0.003f, 0);
         const Shape stone = Disc(chance.Range(0.2f, 0.3f), kLow).Paint(Mix(kSand, kBiscuit, 0.5f));
         return (stone + stone.Scale(0.55f).Move(i % 2 ? -0.5f : 0.5f, 0, 0.3f)).Move(at);
     });
@@ -90,7 +91,7 @@ void AddFarView(SceneNode* parent) {
     const auto isUnseen = [](const Vector3& at) { return at.z < -20; };
     const Shape hills = HillRing(150, 14, kLeaf).Up(-17) + HillRing(200, 22, kTeal, 3).Up(-26);
     const Shape peaks = Mountain(40, 36).Move(-78, 0, 215) + Mountain(30, 27, kLilac, 1).Move(-118, 0, 195) +
- Mountain(36, 31, kLilac, 2).Move(165, 0, 165);
+                        Mountain(36, 31, kLilac, 2).Move(165, 0, 165);
     AddShape(parent, "Skyline", hills.Without(isUnseen) + peaks.Up(-30));
     AddSkyRainbow(parent, {92, -32, 225}, 48);
     AddClouds(parent, {.Count = 20, .Radius = 215, .Lowest = -6, .Highest = 9, .Width = 27});
@@ -100,8 +101,9 @@ void AddWindmill(SceneNode* parent) {
     const Shape body = Cone(1.5f, 4.2f, 10, 1).Gradient(kPeach, kButter) +
                        ConeRoof(1.05f, 1.5f, kCherry).Up(4.2f) +
                        Door(0.8f, 1.3f, kTeal).Move(0, 0.3f, -1.46f);
-    const Shape sail = Extrude(outline::Rectangle(0.75f, 1.9f, 0.15f, 1), 0.06f).Paint(kSnow).Move(0.3f, 1.65f, 0) +
- Box({0.14f, 2.7f, 0.14f}).Paint(kCocoa);
+    const Shape sail =
+        Extrude(outline::Rectangle(0.75f, 1.9f, 0.15f, 1), 0.06f).Paint(kSnow).Move(0.3f, 1.65f, 0) +
+        Box({0.14f, 2.7f, 0.14f}).Paint(kCocoa);
     SceneNode* mill = AddShape(parent, "Windmill", body.Shaded());
     Place(mill, {kWindmill.x, HeightAt(kWindmill.x, kWindmill.y) - 0.15f, kWindmill.y}, -14, 0.85f);
     SceneNode* sails = AddShape(mill, "Sails", sail.Rosette(4) + Knob(0.28f));
@@ -155,7 +157,18 @@ float HeightAt(float x, float z) {
 }
 
 Path Lane() {
-    Path course = path::Smooth({kGate + kForward * 2.0f, kGate - Vector3(0.8f, 0, 2.4f), {3, 0, 17.5f}, kSpawn, {-3.6f, 0, 7}, {-1.6f, 0, 1.5f}, {-1, 0, -4}, {-4.5f, 0, -13}, {-1, 0, -24}, {-5, 0, -38}, {0, 0, -52}}, 5);
+    Path course = path::Smooth({kGate + kForward * 2.0f,
+                                kGate - Vector3(0.8f, 0, 2.4f),
+                                {3, 0, 17.5f},
+                                kSpawn,
+                                {-3.6f, 0, 7},
+                                {-1.6f, 0, 1.5f},
+                                {-1, 0, -4},
+                                {-4.5f, 0, -13},
+                                {-1, 0, -24},
+                                {-5, 0, -38},
+                                {0, 0, -52}},
+                               5);
     for (Vector3& point : course) point.y = 0.004f;
     return course;
 }

@@ -24,7 +24,8 @@ constexpr float kGoneAt = 17;
 Ref<Mesh> Wildflower(const Color& petals) {
     const Shape stalk = Flat({{-0.014f, 0}, {0.014f, 0}, {0, 0.27f}}) +
                         Flat({{0, 0}, {0.1f, 0.05f}, {0.14f, 0.14f}, {0.04f, 0.09f}}).MirrorX();
-    const Shape head = Floret(0.12f, petals, petals == kButter ? kTangerine : kGold).TurnX(35).Move(0, 0.25f, -0.03f);
+    const Shape head =
+        Floret(0.12f, petals, petals == kButter ? kTangerine : kGold).TurnX(35).Move(0, 0.25f, -0.03f);
     return Swaying((stalk.Paint(kPine) + head).LitFrom(kUp, 0.7f), 0.04f).ToMesh();
 }
 
@@ -61,7 +62,8 @@ private:
 }  // namespace
 
 void AddWildflowers(SceneNode* parent, BuildingMap* map) {
-    const Ref<Mesh> flowers[] = {Wildflower(kSnow), Wildflower(kButter), Wildflower(kRose), Wildflower(kLilac)};
+    const Ref<Mesh> flowers[] = {Wildflower(kSnow), Wildflower(kButter), Wildflower(kRose),
+                                 Wildflower(kLilac)};
     const Path lane = Lane();
     const auto isOnLane = [&](const Vector3& at) {
         return std::ranges::any_of(
