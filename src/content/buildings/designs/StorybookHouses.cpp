@@ -119,9 +119,9 @@ Design StrawberryHouse() {
         Tube({{0, 2.7f, 0}, {0.03f, 3.2f, 0}, {0.25f, 3.55f, 0}}, {0.2f, 0.12f}, 6, Ends::Flat).Paint(kPine);
     const Shape berry = Lathe(profile, 16).Gradient(kCherry, Mix(kCherry, kRose, 0.5f)) + seeds + leaves +
                         Porch(kMint, kSnow, 0.7f).Move(0, 0, -0.85f) +
-                        OnRound(Porthole(0.26f), 1.56f, 1.55f, 40).MirrorX().MirrorZ();
+                        OnRound(Porthole(0.26f), 1.54f, 1.5f, 34).MirrorX().MirrorZ();
     return Lawn(4, 4) + berry.Move(0, 0, 0.2f) +
-           FlowerHead(0.42f, kSnow).TurnX(45).Move(-0.65f, 3.08f, -0.55f) +
+           FlowerHead(0.42f, kSnow).TurnX(45).Move(-0.6f, 2.98f, -0.55f) +
            FlowerShrub(0.32f, kSnow).Move(1.45f, 0, -1.45f).MirrorX() + SteppingStones({0, -1.65f}, 1);
 }
 

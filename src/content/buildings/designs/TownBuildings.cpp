@@ -10,7 +10,7 @@ Design Bakery() {
     const Shape front = (ShopWindow(1.25f, 0.7f) + buns).Move(0.6f, 0.45f, 0) +
                         Awning(1.55f, 0.45f, kRose).Move(0.6f, 1.62f, 0) +
                         Door(0.62f, 1.1f, kCocoa).Move(-0.8f, 0, 0);
-    const Shape shop = HippedHouse({2.9f, 1.8f, 2.2f}, 1.1f, Lighter(kPeach, 0.4f), kWood) +
+    const Shape shop = HippedHouse({2.9f, 1.8f, 2.2f}, 1.1f, Lighter(kPeach, 0.4f), kTeal) +
                        OnFront(front, 2.2f) + Doughnut(0.68f, kRose).TurnX(12).Move(0, 2.85f, -0.75f) +
                        (Chimney(0.36f, 0.9f, kCream) + Smoke().Up(1)).Move(1, 2.2f, 0.4f);
     const Shape table =

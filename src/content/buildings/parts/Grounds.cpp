@@ -10,14 +10,15 @@ using namespace kit;
 Shape Plot(float width, float depth, const Color& color) {
     constexpr float kGap = 0.08f;
     const Outline plan = outline::Rectangle(width - kGap, depth - kGap, 0.5f);
-    const Shape top = Loft(plan, {{1, 0}, {0.72f, 1}}).Gradient(color, Darker(color, 0.14f)) +
-                      Loft(plan, {{0.72f, 1}, {0, 1}}).Paint(Darker(color, 0.14f));
+    const Color deeper = Darker(Mix(color, color * color, 0.5f), 0.08f);
+    const Shape top = Loft(plan, {{1, 0}, {0.72f, 1}}).Gradient(color, deeper) +
+                      Loft(plan, {{0.72f, 1}, {0, 1}}).Paint(deeper);
     return Loft(plan, {{1, 0}, {1, kPlotHeight}}).Paint(Lighter(color, 0.2f)) +
            top.Scale(1, 0, 1).LitFrom(kUp).Up(kPlotHeight);
 }
 
 Shape Lawn(float width, float depth) {
-    return Plot(width, depth, Mix(kLime, kMint, 0.25f));
+    return Plot(width, depth, Mix(kLime, kGrass, 0.3f));
 }
 
 Shape SteppingStones(const Vector2& from, int count) {
