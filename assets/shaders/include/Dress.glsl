@@ -55,7 +55,8 @@ void main() {
 
 #ifdef FRAGMENT
 const vec3 kCrease = vec3(0.74, 0.62, 0.8);
-// Soft toys scatter light, so their shade is lighter than that of the world around them.
+// Soft toys scatter light, so their shade is lighter and warmer than that of the world around them.
+const vec3 kWarmShade = vec3(1.08, 1.04, 0.99);
 const float kSoftness = 0.3;
 
 void main() {
@@ -68,6 +69,7 @@ void main() {
 #ifdef TWO_SIDED
     if (!gl_FrontFacing) light.x = -light.x;
 #endif
-    oColor = vec4(Shade(color.rgb * mix(kCrease, vec3(1.0), color.a), light, kSoftness), 1.0);
+    vec3 warmth = mix(kWarmShade, vec3(1.0), clamp(light.x * 2.5, 0.0, 1.0));
+    oColor = vec4(Shade(color.rgb * warmth * mix(kCrease, vec3(1.0), color.a), light, kSoftness), 1.0);
 }
 #endif

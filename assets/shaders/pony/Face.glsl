@@ -34,7 +34,7 @@ void main() {
 const vec3 kLine = vec3(0.25, 0.13, 0.29);
 const vec3 kLip = vec3(0.56, 0.27, 0.4);
 const vec3 kBlush = vec3(1.0, 0.5, 0.62);
-const vec2 kEyeCenter = vec2(0.13, 0.012);
+const vec2 kEyeCenter = vec2(0.135, 0.012);
 const float kPaintedWidth = 0.32;
 
 vec4 gPaint = vec4(0.0);
@@ -149,7 +149,7 @@ void main() {
     float pixel = 0.75 * length(vec2(length(dFdx(vUv)), length(dFdy(vUv))));
     float muzzlePixel = 0.75 * length(vec2(length(dFdx(vModelled.xy)), length(dFdy(vModelled.xy))));
 
-    Lay(kBlush, (0.5 + 0.2 * _Mood.x) * smoothstep(0.05, 0.018, length((face - vec2(0.195, -0.078)) * vec2(0.85, 1.25))));
+    Lay(kBlush, (0.5 + 0.2 * _Mood.x) * smoothstep(0.05, 0.018, length((face - vec2(0.19, -0.08)) * vec2(0.85, 1.25))));
 #ifdef TEXTURED
     vec3 cover = InkCover(face / kPaintedWidth + vec2(0.0, 0.5));
     Lay(_FirstInk.rgb, cover.x);

@@ -10,7 +10,7 @@ using namespace kit;
 using namespace trim;
 using enum Hem;
 
-const DrapeCut kCape{.From = 2.75f, .Length = 0.4f, .FrontLength = 0.5f, .Flare = 0.35f};
+const DrapeCut kCape{.From = 2.75f, .Length = 0.4f, .FrontLength = 0.62f, .Flare = 0.35f};
 
 DrapeCut Cape(float length, Hem edge) {
     DrapeCut cut = kCape;
@@ -36,8 +36,8 @@ Tailor Jumper(Print print, const Color& wool, const Fabric& ribs, float from, fl
 /// A cloth with a seat on it, and the straps that hold them.
 Tailor Saddle(Print print, const Color& cloth, const Fabric& piping, const Fabric& leather) {
     Tailor tailor(std::move(print), 0.11f);
-    tailor.Patch({0.72f, 2.25f, 0, 100}, Printed(cloth), piping).Band(kCollar, 0.016f, leather);
-    tailor.Patch({0.95f, 2.1f, 0, 42, 2}, leather, piping);
+    tailor.Patch({0.6f, 2.38f, 0, 106}, Printed(cloth), piping).Band(kCollar, 0.016f, leather);
+    tailor.Patch({0.8f, 2.2f, 0, 60, 2}, leather, piping);
     return tailor;
 }
 
@@ -45,7 +45,7 @@ Tailor Design(int number) {
     switch (number) {
         case 2:  // A saddle cloth with hearts.
             return Tailor(print::Hearts(kSnow), 0.12f)
-                .Patch({0.75f, 2.3f, 0, 104}, Printed(kTeal), kSnow)
+                .Patch({0.6f, 2.42f, 0, 108}, Printed(kTeal), kSnow)
                 .Band(kCollar, 0.017f, kTeal)
                 .Brooch(Heart(kGilt), 0.052f);
         case 3:  // A party frock.
@@ -53,15 +53,15 @@ Tailor Design(int number) {
                 .Drape({.Edge = Scalloped}, Printed(kRose), kSnow)
                 .Ruffle(kCollar, 0.06f, 0.7f, Scalloped, kSnow);
         case 4:  // A sailor's top.
-            return Jumper(print::Bars(kCornflower), kSnow, kCornflower, 0.9f, 0.022f)
+            return Jumper(print::Hoops(kCornflower), kSnow, kCornflower, 0.9f, 0.022f)
                 .Brooch(Bow(kCherry), 0.075f);
         case 5:  // A tutu.
             return Tailor()
-                .Wrap(1.5f, 2.7f, kBlush)
-                .Ruffle(1.45f, 0.15f, 0.4f, Scalloped, kRose)
-                .Ruffle(1.75f, 0.11f, 0.25f, Scalloped, Lighter(kBlush))
-                .Band(2.7f, 0.013f, kSnow)
-                .Pin(Flower(kRose, kPearl), 0.045f, 2.7f, 180);
+                .Wrap(1.5f, 2.76f, kBlush)
+                .Ruffle(1.45f, 0.19f, 0.55f, Scalloped, kRose)
+                .Ruffle(1.8f, 0.15f, 0.42f, Scalloped, Lighter(kBlush))
+                .Band(2.76f, 0.013f, kSnow)
+                .Pin(Flower(kRose, kPearl), 0.045f, 2.76f, 180);
         case 6:  // A stargazer's cape.
             return Tailor(print::Stars(kButter))
                 .Drape(Cape(0.46f, Pointed), Printed(kBerry), kGilt)
@@ -114,30 +114,30 @@ Tailor Design(int number) {
             return Tailor(print::Quilt(Lighter(kCherry, 0.2f), kGold))
                 .Drape(Cape(0.56f, Straight), Printed(kCherry), kSnow)
                 .Band(kCollar, 0.046f, kSnow)
-                .Pin(Gem(kGilt), 0.055f, 2.68f, 180, 0.04f);
+                .Pin(Gem(kGilt), 0.055f, 2.74f, 180, 0.04f);
         case 21:  // A rainbow poncho.
             return Tailor(print::Rainbow(), 0.3f)
-                .Drape(Cape(0.4f, Scalloped), Printed(kRose))
+                .Drape(Cape(0.47f, Scalloped), Printed(kRose))
                 .Band(kCollar, 0.024f, kRose)
-                .PinPair(Bead(kButter), 0.034f, 2.7f, 166, 0.03f);
+                .PinPair(Bead(kButter), 0.034f, 2.79f, 166, 0.03f);
         case 22:  // A picnic pinafore.
             return Tailor(print::Gingham(kCherry), 0.12f)
                 .Drape({.Length = 0.43f}, Printed(kSnow), kCherry)
                 .Band(1.85f, 0.022f, kCherry)
-                .Patch({2.35f, kCollar, 180, 46}, Printed(kSnow), kCherry)
+                .Patch({2.5f, kCollar, 180, 46}, Printed(kSnow), kCherry)
                 .Band(kCollar, 0.012f, kCherry);
         case 26:  // A dinner jacket.
             return Frock({}, kInk)
                 .Drape({.Length = 0.38f, .FrontLength = 1, .Flare = 0.15f, .Pleats = 0}, kInk, kLilac)
-                .Patch({2.3f, kCollar, 180, 30, 1}, kSnow, kLilac)
+                .Patch({2.5f, kCollar, 180, 30, 1}, kSnow, kLilac)
                 .Band(kCollar, 0.016f, kSnow)
                 .Brooch(Bow(kBerry), 0.066f)
-                .Pin(Button(kInk), 0.017f, 2.52f, 180, 0.034f)
-                .Pin(Flower(kRose, kButter), 0.034f, 2.65f, 122);
+                .Pin(Button(kInk), 0.017f, 2.64f, 180, 0.03f)
+                .Pin(Flower(kRose, kButter), 0.034f, 2.74f, 122);
         case 27:  // A jester.
             return Jumper(print::Harlequin(kButter), kViolet, kBerry, 0.6f, 0.014f)
                 .Ruffle(kCollar, 0.13f, 0.5f, Pointed, kBerry)
-                .PinPair(Bead(kGilt), 0.022f, 2.62f, 157, 0.09f);
+                .Brooch(Bell(kGilt), 0.04f);
         case 28:  // An ice queen.
             return Frock(print::Snowflakes(kSnow), Lighter(kSky), 0.17f)
                 .Drape({.Length = 0.56f, .Edge = Pointed}, Printed(kSky), kSnow)
@@ -148,12 +148,12 @@ Tailor Design(int number) {
                 .Patch({0.85f, 2.2f, 0, 88}, Printed(kMint), kWood)
                 .PinPair(Satchel(kWood, kBiscuit), 0.085f, 1.2f, 96, 0.045f)
                 .Band(kCollar, 0.022f, kTeal)
-                .Patch({2.52f, kCollar, 180, 42}, Printed(kMint), kTeal);
+                .Patch({2.6f, kCollar, 180, 42}, Printed(kMint), kTeal);
         case 33:  // A little dragon.
             return Tailor(print::Scales(kLime), 0.1f)
                 .Wrap(0, kCollar, Printed(kLeaf))
                 .Crest(Spike(kTangerine), 0.11f)
-                .Patch({2.2f, kCollar, 180, 36, 1}, kButter, kTangerine)
+                .Patch({2.45f, kCollar, 180, 34, 1}, kButter, kTangerine)
                 .Band(kCollar, 0.016f, kLeaf);
         case 35:  // Pyjamas.
             return Tailor(print::NightSky(kButter, kSnow))
@@ -191,14 +191,14 @@ Tailor Design(int number) {
                        kCherry)
                 .Band(1.7f, 0.018f, kGilt)
                 .Band(kCollar, 0.018f, kCherry)
-                .Pin(Button(kSnow), 0.075f, 2.62f, 180, 0.012f)
-                .Pin(Star(kGilt), 0.058f, 2.62f, 180, 0.05f);
+                .Pin(Button(kSnow), 0.075f, 2.69f, 180, 0.012f)
+                .Pin(Star(kGilt), 0.058f, 2.69f, 180, 0.05f);
         case 42:  // A kilt.
             return Tailor(print::Tartan(kViolet, kButter), 0.12f)
                 .Drape({.Length = 0.42f, .FrontLength = 1, .Flare = 0.2f, .Pleats = 0.016f}, Printed(kRose))
                 .Band(1.85f, 0.022f, kCocoa)
-                .Band(2.6f, 0.034f, Printed(kRose))
-                .Pin(Button(kGilt), 0.036f, 2.6f, 150, 0.05f);
+                .Band(2.78f, 0.036f, Printed(kRose))
+                .Pin(Button(kGilt), 0.036f, 2.78f, 150, 0.056f);
         case 44:  // A blossom robe with a sash.
             return Tailor(print::Daisies(kSnow, kBerry), 0.15f)
                 .Wrap(1.7f, kCollar, Printed(kPeach))
@@ -226,7 +226,7 @@ Tailor Design(int number) {
                 .Band(kCollar, 0.014f, kCherry)
                 .Brooch(Flower(kCherry, kButter), 0.05f);
         default:  // A princess's gown.
-            return Frock(print::Stars(kGold), kCream, 0.12f)
+            return Frock(print::Stars(kGold), kButter, 0.12f)
                 .Drape({.Length = 0.53f, .Flare = 0.7f, .Edge = Scalloped}, Printed(kCream), kGilt)
                 .Band(kCollar, 0.014f, kGilt)
                 .Brooch(Gem(kSky), 0.05f);

@@ -13,8 +13,8 @@ using namespace motif;
 /// The width of each half of the face that the paint covers; the face shader has the same.
 constexpr float kPaintedWidth = 0.32f;
 constexpr float kNoInk = 1;
-const Vector2 kEye{0.13f, 0.012f};
-const Vector2 kCheek{0.205f, -0.078f};
+const Vector2 kEye{0.135f, 0.012f};
+const Vector2 kCheek{0.195f, -0.084f};
 
 enum class Glint { Round, Sparkle, Heart };
 
@@ -67,16 +67,16 @@ Vector3 Rainbows(Vector2 at) {
 }
 
 Vector3 ButterflyMask(Vector2 at) {
-    const float wings = std::min(Stroke(at, kEye, {0.2f, 0.065f}, 0.07f, 0.052f),
-                                 Stroke(at, kEye, {0.2f, -0.06f}, 0.05f, 0.034f));
+    const float wings = std::min(Stroke(at, kEye, {0.215f, 0.06f}, 0.085f, 0.052f),
+                                 Stroke(at, kEye, {0.205f, -0.072f}, 0.07f, 0.036f));
     const float spots =
-        std::min(Disc(at - Vector2(0.222f, 0.082f), 0.011f), Disc(at - Vector2(0.205f, -0.063f), 0.011f));
+        std::min(Disc(at - Vector2(0.235f, 0.072f), 0.011f), Disc(at - Vector2(0.208f, -0.075f), 0.011f));
     return {wings, wings + 0.011f, spots};
 }
 
 Vector3 Spectacles(Vector2 at) {
-    const float bridge = Stroke(at, {0, 0.04f}, {0.047f, 0.03f}, 0.006f, 0.006f);
-    const float arm = Stroke(at, {0.22f, 0.03f}, {0.31f, 0.05f}, 0.006f, 0.006f);
+    const float bridge = Stroke(at, {0, 0.04f}, {0.052f, 0.03f}, 0.006f, 0.006f);
+    const float arm = Stroke(at, {0.225f, 0.03f}, {0.31f, 0.05f}, 0.006f, 0.006f);
     return {Disc(at - kEye, 0.086f),
             std::min({Ring(at - kEye - Vector2(0.003f, 0.004f), 0.087f, 0.007f), bridge, arm}), kNoInk};
 }

@@ -48,7 +48,7 @@ public:
     }
 
     /// A thick lock that lies against the head, or stands broadside in a tail.
-    void Lock(Part part, int shade, float width, std::vector<Vector3> path, int rings = 8) {
+    void Lock(Part part, int shade, float width, std::vector<Vector3> path, int rings = 9) {
         const auto facing = [part](const Vector3& point) {
             if (part == Part::Tail) return kRight;
             return point - Vector3(0, std::min(point.y, kHeadCenter.y), kHeadCenter.z);
@@ -56,7 +56,11 @@ public:
         const Profile& swell = part == Part::Tail ? kPlume : kTapering;
         Add(part, shade,
             Strand(Through(std::move(path)), [&](float t) { return width * swell(t); },
-                   {7, rings, part == Part::Tail ? 0.9f : 0.62f, facing}));
+                   {7, rings,
+                    part == Part::Tail   ? 0.9f
+                    : part == Part::Mane ? 0.78f
+                                         : 0.62f,
+                    facing}));
     }
 
     /// A lock that hangs along `path` and then rolls up towards `outwards`.
@@ -69,7 +73,7 @@ public:
         const Vector3 axis = glm::cross(outwards, kUp);
         Add(part, shade,
             Strand(Through(std::move(path)), [&](float t) { return width * swell(t); },
-                   {6, 14, 0.95f, [&](const Vector3&) { return axis; }}));
+                   {6, 17, 0.95f, [&](const Vector3&) { return axis; }}));
     }
 
     /// Links that lean left and right in turn, in all the hair's colours.
@@ -116,16 +120,17 @@ const Vector3 kDock{0, 0.5f, -0.27f};
 
 void SweptForelock(Hairdresser& hair) {
     hair.Lock(Part::Forelock, 0, 0.074f,
-              {OnSkull(104, -10, -0.01f), OnSkull(76, -10, 0.03f), OnSkull(50, 2, 0.034f),
-               OnSkull(38, 26, 0.026f), OnSkull(44, 52, 0.035f)});
+              {OnSkull(104, -10, -0.01f), OnSkull(76, -10, 0.02f), OnSkull(50, 2, 0.02f),
+               OnSkull(39, 26, 0.016f), OnSkull(46, 52, 0.03f)},
+              11);
     hair.Lock(Part::Forelock, 1, 0.056f,
-              {OnSkull(104, 6, -0.01f), OnSkull(82, 10, 0.034f), OnSkull(64, 24, 0.036f),
-               OnSkull(62, 42, 0.03f), OnSkull(70, 56, 0.05f)},
+              {OnSkull(104, 6, -0.01f), OnSkull(82, 10, 0.026f), OnSkull(64, 24, 0.026f),
+               OnSkull(62, 42, 0.02f), OnSkull(70, 56, 0.05f)},
               7);
-    hair.Lock(Part::Forelock, 2, 0.05f,
-              {OnSkull(92, -12, -0.01f), OnSkull(68, -20, 0.022f), OnSkull(48, -26, 0.022f),
-               OnSkull(40, -42, 0.026f)},
-              6);
+    hair.Lock(Part::Forelock, 2, 0.052f,
+              {OnSkull(100, -8, -0.01f), OnSkull(76, -22, 0.012f), OnSkull(58, -36, 0.012f),
+               OnSkull(50, -54, 0.008f)},
+              7);
 }
 
 void Tufts(Hairdresser& hair) {
@@ -161,34 +166,35 @@ void Tufts(Hairdresser& hair) {
 
 void Waves(Hairdresser& hair) {
     SweptForelock(hair);
-    hair.Lock(Part::Mane, 0, 0.084f,
+    hair.Lock(Part::Mane, 0, 0.08f,
               {OnSkull(112, 0, -0.01f),
-               OnSkull(140, 30, 0.03f),
-               OnSkull(178, 54, 0.04f),
-               {0.205f, 0.64f, 0.11f},
-               {0.215f, 0.53f, 0.14f},
-               {0.29f, 0.5f, 0.19f}},
-              10);
+               OnSkull(138, 34, 0.032f),
+               {0.232f, 0.79f, 0.11f},
+               {0.205f, 0.67f, 0.1f},
+               {0.225f, 0.59f, 0.07f},
+               {0.315f, 0.6f, 0.03f}},
+              13);
     hair.Lock(Part::Mane, 1, 0.076f,
               {OnSkull(116, -6, -0.01f),
-               OnSkull(148, 10, 0.04f),
-               OnSkull(182, 28, 0.055f),
-               {0.13f, 0.64f, 0.02f},
-               {0.19f, 0.53f, 0.04f},
-               {0.26f, 0.47f, 0.07f}},
-              9);
+               OnSkull(146, 12, 0.04f),
+               OnSkull(180, 28, 0.055f),
+               {0.125f, 0.67f, 0.01f},
+               {0.17f, 0.6f, -0.02f},
+               {0.24f, 0.61f, -0.07f}},
+              10);
     hair.Lock(Part::Mane, 2, 0.07f,
               {OnSkull(118, -8, -0.01f),
                OnSkull(150, -12, 0.035f),
                OnSkull(184, -4, 0.05f),
                {0.01f, 0.67f, -0.02f},
                {0.03f, 0.64f, -0.1f}});
-    hair.Lock(Part::Mane, 0, 0.076f,
+    hair.Lock(Part::Mane, 1, 0.074f,
               {OnSkull(116, -6, -0.01f),
-               OnSkull(146, -32, 0.028f),
-               OnSkull(184, -46, 0.04f),
-               {-0.165f, 0.64f, 0.08f},
-               {-0.25f, 0.6f, 0.11f}});
+               OnSkull(142, -34, 0.028f),
+               {-0.205f, 0.79f, 0.08f},
+               {-0.185f, 0.68f, 0.07f},
+               {-0.275f, 0.645f, 0.03f}},
+              11);
     hair.Lock(Part::Tail, 0, 0.1f,
               {kDock,
                {0, 0.6f, -0.4f},
@@ -196,7 +202,7 @@ void Waves(Hairdresser& hair) {
                {0, 0.37f, -0.57f},
                {0, 0.22f, -0.58f},
                {0, 0.19f, -0.72f}},
-              11);
+              14);
     hair.Lock(Part::Tail, 1, 0.072f,
               {kDock,
                {0.04f, 0.56f, -0.39f},
@@ -217,12 +223,12 @@ void Waves(Hairdresser& hair) {
 
 void Curls(Hairdresser& hair) {
     hair.Lock(Part::Forelock, 0, 0.072f,
-              {OnSkull(104, 0, -0.01f), OnSkull(74, 0, 0.036f), OnSkull(48, 8, 0.04f), OnSkull(38, 28, 0.04f),
-               OnSkull(52, 40, 0.055f), OnSkull(60, 28, 0.08f)},
-              10);
+              {OnSkull(104, 0, -0.01f), OnSkull(74, -2, 0.022f), OnSkull(48, 4, 0.024f),
+               OnSkull(39, 26, 0.024f), OnSkull(48, 46, 0.035f), OnSkull(62, 42, 0.07f)},
+              13);
     hair.Lock(Part::Forelock, 1, 0.056f,
-              {OnSkull(100, -4, -0.01f), OnSkull(72, -14, 0.028f), OnSkull(50, -22, 0.03f),
-               OnSkull(44, -40, 0.03f), OnSkull(58, -48, 0.055f)},
+              {OnSkull(100, -4, -0.01f), OnSkull(74, -16, 0.016f), OnSkull(54, -30, 0.014f),
+               OnSkull(48, -52, 0.016f)},
               8);
     hair.Curl(
         Part::Mane, 0, 0.076f,

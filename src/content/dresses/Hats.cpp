@@ -139,7 +139,7 @@ void RainbowArch(Garment& hat) {
 
 void SunHat(Garment& hat) {
     hat.Add(Dome(0.105f, 0.115f), kCream);
-    hat.Add(Brim(0.21f, 0.004f, 0.012f), kCream);
+    hat.Add(Brim(0.2f, -0.012f, 0.009f), kCream);
     hat.Add(Ribbon(kRose, 0.105f, 0.033f, 0.017f));
     hat.Add(Pinned(Flower(kRose, kGilt), 0.058f, {-0.065f, 0.062f, 0.108f}, {-0.5f, 0.3f, 1}));
 }
@@ -154,8 +154,10 @@ void TopHat(Garment& hat) {
 }
 
 void SailorCap(Garment& hat) {
-    hat.Add(Turned({{0.1f, -0.04f}, {0.1f, 0.04f}}, kSides), kCornflower);
-    hat.Add(Turned({{0.098f, 0.036f}, {0.138f, 0.06f}, {0.128f, 0.085f}, {0, 0.1f}}, kSides), kSnow);
+    hat.Add(Turned({{0.1f, -0.04f}, {0.1f, 0.03f}}, kSides), kCornflower);
+    hat.Add(
+        Turned({{0.098f, 0.026f}, {0.132f, 0.045f}, {0.132f, 0.066f}, {0.095f, 0.09f}, {0, 0.1f}}, kSides),
+        kSnow);
     hat.Add(Pinned(Bead(kCherry, 7), 0.032f, {0, 0.118f, 0}));
 }
 
@@ -176,17 +178,17 @@ void BobbleHat(Garment& hat) {
 void Toadstool(Garment& hat) {
     hat.Pattern = print::Dots(kSnow);
     MeshData cap =
-        Turned({{0.155f, 0.025f}, {0.158f, 0.055f}, {0.125f, 0.11f}, {0.068f, 0.145f}, {0, 0.155f}}, kSides);
+        Turned({{0.145f, 0.005f}, {0.15f, 0.04f}, {0.122f, 0.095f}, {0.068f, 0.13f}, {0, 0.14f}}, kSides);
     for (std::size_t i = 0; i < cap.Uvs.size(); ++i)
         cap.Uvs[i] = Vector2(cap.Positions[i].x, cap.Positions[i].z) * (11 - 30 * cap.Positions[i].y);
     hat.Add(cap, Printed(kCherry));
-    hat.Add(Turned({{0.09f, -0.04f}, {0.095f, 0.02f}, {0.156f, 0.027f}}, kSides), kCream);
+    hat.Add(Turned({{0.09f, -0.04f}, {0.1f, -0.005f}, {0.146f, 0.007f}}, kSides), kCream);
 }
 
 void RangerHat(Garment& hat) {
     hat.Add(Dome(0.095f, 0.125f), kMint);
-    MeshData brim = Brim(0.175f, 0);
-    for (Vector3& point : brim.Positions) point.y += 2 * point.x * point.x;
+    MeshData brim = Brim(0.16f, 0);
+    for (Vector3& point : brim.Positions) point.y += 1.2f * point.x * point.x - 0.9f * point.z * point.z;
     hat.Add(brim, kMint);
     hat.Add(Ribbon(kCocoa, 0.096f, 0.035f, 0.014f));
     hat.Add(Pinned(Leaf(kCherry, 0.2f), 0.18f, {-0.07f, 0.04f, 0.075f}, {-0.6f, 0, 1}, 18));
@@ -230,7 +232,7 @@ void CakeHat(Garment& hat) {
 }
 
 void Bluebell(Garment& hat) {
-    hat.Add(Loft(24, 4,
+    hat.Add(Loft(24, 5,
                  [](float u, float v) {
                      const Profile bell = Swelling({0.165f, 0.112f, 0.1f, 0.07f, 0});
                      const float up = v + 0.17f * HemNotch(Hem::Pointed, u * 6) * std::max(1 - 4 * v, 0.0f);
@@ -255,7 +257,8 @@ Garment MakeHat(int number) {
     Garment hat;
     kDesigns[number - 1](hat);
     const float jaunt = number > kHeaddresses ? -7 : 0;
-    hat.Shape = Moved(std::move(hat.Shape), {0, 0.035f, 0}, FromEuler(-9, 0, jaunt));
+    hat.Shape = Moved(std::move(hat.Shape), {0, number > kHeaddresses ? -0.004f : 0.02f, -0.005f},
+                      FromEuler(-12, 0, jaunt), Vector3(1.15f, 1.05f, 1.15f));
     return hat;
 }
 

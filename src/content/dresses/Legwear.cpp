@@ -14,7 +14,7 @@ using enum Hem;
 using pony::LegRadius;
 
 constexpr int kSides = 10;
-constexpr float kEase = 0.008f;
+constexpr float kEase = 0.01f;
 
 /// Dresses one right leg that stands on the origin. Places are heights.
 class Hosier {
@@ -44,9 +44,9 @@ public:
 
     Hosier& Cuff(float height, float thickness, const Fabric& fabric) {
         const float radius = LegRadius(height);
-        mLeg.Add(Turned({{radius, height - thickness * 1.3f},
+        mLeg.Add(Turned({{radius + 0.007f, height - thickness * 1.3f},
                          {radius + kEase + thickness * 0.8f, height},
-                         {radius - 0.004f, height + thickness * 1.3f}},
+                         {radius + 0.007f, height + thickness * 1.3f}},
                         kSides),
                  fabric);
         return *this;

@@ -1,6 +1,7 @@
 #include "content/dresses/Tailor.h"
 
 #include "content/dresses/Trimmings.h"
+#include "content/kit/sculpt/Clay.h"
 #include "content/ponies/Figure.h"
 
 namespace fw::content {
@@ -25,13 +26,22 @@ float LengthTo(float station) {
            0.25f * std::max(station - kWithers, 0.0f);
 }
 
+/// Stations spread so that rows crowd where the cloth bends most: over the rump and round the chest.
+float StationBetween(float from, float to, float share) {
+    const auto rowsTo = [](float station) {
+        return 3.5f * Clamp01(station) + Clamp01(station - kHaunch) + 7 * std::max(station - kWithers, 0.0f);
+    };
+    const float rows = Mix(rowsTo(from), rowsTo(to), share);
+    return Clamp01(rows / 3.5f) + Clamp01(rows - 3.5f) + std::max(rows - 4.5f, 0.0f) / 7;
+}
+
 /// Upright on both flanks.
 Vector2 OnCloth(float station, float around) {
     return {LengthTo(station), -Radians(std::abs(DeltaAngle(0, around))) * kGirthRadius};
 }
 
 Vector3 OutwardsAt(float station, float around) {
-    return Normalized(OnTrunk(station, around, 1) - OnTrunk(station, around, 0));
+    return NormalOf(BodyDistance, OnTrunk(station, around, 0.02f));
 }
 
 /// A place on a drape, `down` from the spine. `u` runs from its left front edge round the tail to the right.
@@ -68,12 +78,20 @@ float HemNotch(Hem hem, float waves) {
 Tailor::Tailor(Print print, float repeat) : mGarment{.Pattern = std::move(print)}, mRepeat(repeat) {}
 
 Tailor& Tailor::Wrap(float from, float to, const Fabric& fabric) {
-    const int rows = std::max(2, static_cast<int>(std::ceil((to - from) * 3.4f)));
-    MeshData cloth =
-        Loft(kColumns, rows, [&](float u, float v) { return OnTrunk(Mix(from, to, v), -360 * u, kEase); });
-    for (Vector2& uv : cloth.Uvs) uv = OnCloth(Mix(from, to, uv.y), 360 * uv.x) / mRepeat;
+    const int rows = (from < kHaunch ? 4 : 1) + (to > kWithers ? 5 : 1);
+    MeshData cloth = Loft(kColumns, rows, [&](float u, float v) {
+        return OnTrunk(StationBetween(from, to, v), -360 * u, kEase + 0.003f);
+    });
+    for (Vector2& uv : cloth.Uvs) uv = OnCloth(StationBetween(from, to, uv.y), 360 * uv.x) / mRepeat;
     mGarment.Add(std::move(cloth), fabric);
+    if (to > kWithers) AddShortLegs(kFrontRight, fabric);
+    if (from < 0.7f) AddShortLegs(kHindRight, fabric);
     return *this;
+}
+
+void Tailor::AddShortLegs(int leg, const Fabric& fabric) {
+    const MeshData tube = Turned({{0.076f, 0.222f}, {0.084f, 0.27f}, {0.088f, 0.36f}}, 9);
+    mGarment.AddPair(Dyed(Moved(tube, FootingOf(leg)), fabric, Vector2(0.52f, 0.14f) / mRepeat));
 }
 
 Tailor& Tailor::Drape(const DrapeCut& cut, const Fabric& fabric, const std::optional<Fabric>& border) {
@@ -109,7 +127,7 @@ Tailor& Tailor::Patch(const PatchCut& cut, const Fabric& fabric, const Fabric& p
         const Vector2 place = placeOf(u, v);
         return OnTrunk(place.x, place.y, LiftOf(cut.Layer) + 0.006f);
     };
-    MeshData cloth = Loft(kCorners, 3, pointOf);
+    MeshData cloth = Loft(kCorners, cut.Around == 0 ? 4 : 3, pointOf);
     for (Vector2& uv : cloth.Uvs) {
         const Vector2 place = placeOf(uv.x, uv.y);
         // A bib's print stands upright on the chest.
@@ -126,10 +144,10 @@ Tailor& Tailor::Patch(const PatchCut& cut, const Fabric& fabric, const Fabric& p
 
 Tailor& Tailor::Band(float station, float thickness, const Fabric& fabric) {
     const Vector3 middle = (OnTrunk(station, 0, 0) + OnTrunk(station, 180, 0)) / 2.0f;
-    MeshData band = Strand(
-        [&](float t) { return OnTrunk(station, 360 * t, kEase + 0.3f * thickness); },
-        [=](float) { return thickness; },
-        {thickness > 0.025f ? 6 : 4, kColumns, 0.8f, [&](const Vector3& point) { return point - middle; }});
+    MeshData band =
+        Strand([&](float t) { return OnTrunk(station, 360 * t, kEase + 0.3f * thickness); },
+               [=](float) { return thickness; },
+               {thickness > 0.025f ? 6 : 4, 16, 0.8f, [&](const Vector3& point) { return point - middle; }});
     for (Vector2& uv : band.Uvs) uv = {uv.y * 7, uv.x};
     mGarment.Add(std::move(band), fabric);
     return *this;
@@ -150,14 +168,14 @@ Tailor& Tailor::Ruffle(float station, float width, float lean, Hem edge, const F
 }
 
 Tailor& Tailor::Sleeves(const Fabric& fabric) {
-    const MeshData puff = Turned({{0.07f, 0.235f}, {0.092f, 0.26f}, {0.1f, 0.31f}, {0.07f, 0.38f}}, 9);
+    const MeshData puff = Turned({{0.076f, 0.235f}, {0.1f, 0.262f}, {0.108f, 0.315f}, {0.075f, 0.39f}}, 9);
     mGarment.AddPair(Dyed(Moved(puff, FootingOf(kFrontRight) + Vector3(0.004f, 0, 0)), fabric, {4, 1}));
     return *this;
 }
 
 Tailor& Tailor::Streamer(float aside, float width, const Fabric& fabric) {
     const Curve path = [=](float t) {
-        return OnTrunk(kCollar - 0.42f * t, 180 + aside * (0.5f + 0.5f * t), 0.034f);
+        return OnTrunk(kCollar - 0.3f * t, 180 + aside * (0.5f + 0.5f * t), 0.034f);
     };
     MeshData ribbon = Strand(path, [=](float t) { return t < 1 ? width * (0.7f + 0.4f * t) : 0; },
                              {4, 5, 0.3f, [](const Vector3& point) { return point - RestOf(kBody); }});
@@ -170,7 +188,7 @@ Tailor& Tailor::Pin(const MeshData& ornament, float size, float station, float a
     // What sits on top is seen from the front and the sides, so it faces no further up than this.
     Vector3 outwards = OutwardsAt(station, around);
     outwards.y = Clamp(outwards.y, -0.3f, 0.9f);
-    mGarment.Add(trim::Pinned(ornament, size, OnTrunk(station, around, lift), outwards));
+    mGarment.Add(trim::Pinned(ornament, size, OnTrunk(station, around, 0) + outwards * lift, outwards));
     return *this;
 }
 
@@ -179,7 +197,7 @@ Tailor& Tailor::PinPair(const MeshData& ornament, float size, float station, flo
 }
 
 Tailor& Tailor::Brooch(const MeshData& ornament, float size) {
-    return Pin(ornament, size, kCollar - 0.1f, 180, 0.044f);
+    return Pin(ornament, size, kCollar - 0.045f, 180, 0.042f);
 }
 
 Tailor& Tailor::Necklace(const MeshData& ornament, float size, int count) {
@@ -189,7 +207,7 @@ Tailor& Tailor::Necklace(const MeshData& ornament, float size, int count) {
 }
 
 Tailor& Tailor::Buttons(const Fabric& fabric) {
-    for (float station : {2.67f, 2.52f}) Pin(trim::Button(fabric), 0.019f, station, 180, 0.02f);
+    for (float station : {2.68f, 2.6f}) Pin(trim::Button(fabric), 0.019f, station, 180, 0.018f);
     return *this;
 }
 

@@ -69,11 +69,14 @@ public:
     Garment Finish();
 
 private:
+    /// Fits closely round the tops of one pair of legs, given by its right leg.
+    void AddShortLegs(int leg, const Fabric& fabric);
+
     Garment mGarment;
     float mRepeat;
 };
 
 /// Where collars sit.
-inline constexpr float kCollar = 2.86f;
+inline constexpr float kCollar = 2.84f;
 
 }  // namespace fw::content

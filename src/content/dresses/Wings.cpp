@@ -55,6 +55,9 @@ MeshData Spread(const Vane& vane, float angle, float length, float width, const 
                             vane.Bulge > 0 ? 0.25f : 0.1f, 1);
     for (Vector2& uv : mesh.Uvs) uv += middle + Vector2(0.5f, 0);
     mesh = Moved(Dyed(mesh, fabric), Vector3(middle, 0));
+    // A shaded rim tells feathers of one colour apart.
+    for (int corner = 0; corner <= vane.Corners && vane.Bulge > 0; ++corner)
+        mesh.Colors[corner].a = Mix(0.2f, 0.8f, mesh.Positions[corner].y);
     if (vane.Bulge > 0) mesh = trim::TwoFaced(mesh);
     return Moved(mesh, {0, 0, layer}, FromEuler(0, 0, angle - 90),
                  {width, length, std::max(vane.Bulge, 0.01f) * 4});
@@ -84,7 +87,7 @@ Print Inked(Vector3 (*distances)(Vector2), const Color& first, const Color& seco
 }
 
 Vector3 Dipped(Vector2 at) {
-    return {0.74f + 0.5f * at.x * at.x - at.y, 1, 1};
+    return {0.8f - 0.5f * at.x * at.x - at.y, 1, 1};
 }
 
 Vector3 Eyespot(Vector2 at) {
@@ -158,7 +161,7 @@ Garment RightWing(int number) {
     switch (number) {
         case 1:
             wing.Pattern = Inked(Dipped, kBlush);
-            Fan(wing, {Round, 14}, {kSnow, kSnow, kSnow, kSnow}, 50, 19, 0.37f, 0.125f);
+            Fan(wing, {Round, 14}, {kSnow, kCream, kSnow, kCream}, 50, 19, 0.37f, 0.125f);
             Coverts(wing, kSnow, 0.18f);
             break;
         case 2:

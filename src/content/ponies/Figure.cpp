@@ -8,7 +8,7 @@ namespace {
 
 using namespace kit::sculpt;
 
-constexpr int kTriangles = 1500;
+constexpr int kTriangles = 1560;
 const Vector3 kRumpCenter{0, 0.41f, -0.15f};
 const Vector3 kChestCenter{0, 0.41f, 0.085f};
 const Vector3 kNeckBase{0, 0.47f, 0.115f};
@@ -59,7 +59,7 @@ SkinWeights TrunkSkinAt(const Vector3& point) {
 }  // namespace
 
 float MuzzleDistance(const Vector3& point) {
-    return EggDistance(point, {0, 0.705f, 0.378f}, {0.12f, 0.09f, 0.108f});
+    return EggDistance(point, {0, 0.708f, 0.378f}, {0.122f, 0.095f, 0.104f});
 }
 
 float LegRadius(float height) {
@@ -87,9 +87,9 @@ const MeshData& Figure() {
 SkinWeights LegSkinAt(const Vector3& point) {
     const int leg = LegNearest(point);
     const SkinWeights limb = MixWeights(BoundTo(ThighOf(leg)), BoundTo(ShinOf(leg)),
-                                        SmoothStep(kKneeHeight + 0.055f, kKneeHeight - 0.055f, point.y));
+                                        SmoothStep(kKneeHeight + 0.075f, kKneeHeight - 0.075f, point.y));
     return MixWeights(limb, BoundTo(HoofOf(leg)),
-                      SmoothStep(kAnkleHeight + 0.06f, kAnkleHeight - 0.02f, point.y));
+                      InverseLerp(kAnkleHeight + 0.1f, kAnkleHeight - 0.04f, point.y));
 }
 
 SkinWeights SkinAt(const Vector3& point) {

@@ -82,7 +82,7 @@ void BuildPony(SceneNode& root, const Breed& breed) {
     coat->Source = [&breed] { return CoatLook(breed); };
     AddDressNodes(root, breed, joints);
     AddAnchors(root, joints);
-    kit::AddBlobShadow(&root, 0.3f, 0.46f)->SetName(std::string(kShadowNode));
+    kit::AddBlobShadow(kit::AddNode(&root, std::string(kShadowNode), {0, 0, -0.02f}), 0.3f, 0.44f);
 
     AddClips(*root.Add<ClipPlayer>());
     root.Add<Liveliness>()->Tail = joints[kTailSwing];

@@ -43,8 +43,11 @@ Pose Prance(float t) {
 Pose Run(float t) {
     Pose pose;
     constexpr float kFootfalls[] = {0.4f, 0.5f, 0, 0.09f};
-    for (int leg = 0; leg < kLegCount; ++leg)
-        pose.Hooves[leg] = Stride(kRun, t - kFootfalls[leg], IsFront(leg) ? 0.15f : 0.125f, 130);
+    for (int leg = 0; leg < kLegCount; ++leg) {
+        pose.Hooves[leg] = Stride(kRun, t - kFootfalls[leg], IsFront(leg) ? 0.14f : 0.115f, 110);
+        // Keeps the pairs clear of each other as they gather under the belly.
+        pose.Hooves[leg].Offset.z += IsFront(leg) ? 0.04f : -0.045f;
+    }
     pose.Shift.y = 0.012f + 0.036f * Wave(t, 1, 0.62f);
     pose.Turn = {9 * Wave(t, 1, 0.43f), 0, 1.5f * Wave(t, 1, 0.2f)};
     pose.Hips.x = -7 * Wave(t, 1, 0.6f);
