@@ -61,7 +61,7 @@ void BuildDialogBox(SceneNode& root) {
     AddPicture(dialog->Label->Node(), "Paper", "DialogPaper", {-26, -4})->SetDepth(1);
 
     // The pony's +x, where it waits, is the screen's left.
-    SceneNode* perch = Place(AddNode(middle, "Perch"), {-478, -88, 0}, 180, 205);
+    SceneNode* perch = Place(AddNode(middle, "Perch"), {-470, -78, 0}, 180, 205);
     SceneNode* messenger = Place(AddNode(perch, "Messenger"), {1.23f, 0, 0}, -42);
     dialog->mEntity = messenger->Add<Messenger>();
 }
@@ -76,7 +76,7 @@ void BuildTips(SceneNode& root) {
     SceneNode* bubble = Place(AddLayer(&root, "Bubble", 0), kZero, 0, kTipsScale);
     AddPicture(bubble, "TipsBg", "TipsBubble", middle, size);
     // A message sizes the background to a quarter of the label's width and half its height.
-    Label* text = AddText(bubble, "TipsContent", "", middle + Vector2(0, 14), size * Vector2(4, 2), 130);
+    Label* text = AddText(bubble, "TipsContent", "", middle + Vector2(0, 14), size * Vector2(4, 2), 220);
     text->Node()->SetLocalScale(Vector3(0.22f));
 
     for (int slot = 1; slot <= 3; ++slot) {

@@ -14,7 +14,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kDaisHeight = 0.14f;
+constexpr float kDaisHeight = 0.12f;
 
 /// A round dais under an arch of blossoms.
 Shape Bower() {
@@ -35,23 +35,25 @@ Shape Bower() {
 
 void BuildCapture() {
     AddDaylight(nullptr, Daylight::Candy());
-    AddWorldCamera({0, 1.1f, -4.1f}, {0, 0.88f, 0});
-    AddClouds(nullptr);
+    AddWorldCamera({0, 1.05f, -3.7f}, {0, 0.95f, 0});
+    AddClouds(nullptr, {.Count = 26, .Lowest = 22, .Highest = 40, .Width = 20});
+ AddSkyRainbow(nullptr, {-48, -2, 170}, 36);
+ Place(AddShape(nullptr, "Castle", FairyCastle(), kBreeze), {19, 2, 62}, 15, 0.8f);
     AddShape(nullptr, "Ground",
              Ground({.FarRadius = 110, .Height = Valley(14, 50, 3)}) + HillRing(115, 11, kLeaf));
     AddShape(nullptr, "Bower", Bower());
 
     Planting planting;
     planting.KeepClear({0, 0}, 1.4f);
-    planting.Add(BlossomTree(kBlush, 0, kMedium), {-4.6f, 6});
-    planting.Add(BlossomTree(kLilac, 2, kMedium), {4.8f, 7});
+    planting.Add(BlossomTree(kBlush, 0, kMedium), {-5.4f, 6});
+    planting.Add(BlossomTree(kLilac, 2, kMedium), {6.2f, 7});
     planting.Scatter({FloweringBush(), Bush(), FloweringBush(kButter, 1)}, 12,
                      kit::Between({-8, 5}, {8, 11}));
     planting.Scatter({FlowerPatch(0.45f, 4), FlowerPatch(0.5f, 5, 1), GrassTuft(), Mushroom()}, 36,
                      kit::Between({-4, -0.8f}, {4, 4}), 0.6f);
     planting.Build(nullptr);
 
-    SceneNode* stand = Place(AddNode(nullptr, "PonyStand"), {0, kDaisHeight, 0}, 215, 1.1f);
+    SceneNode* stand = Place(AddNode(nullptr, "PonyStand"), {0, kDaisHeight, 0}, 203, 1.2f);
     if (Player* pony = Player::Create(stand)) {
         pony->DelayPlayAnimation(0, "0004_Idle", WrapMode::Loop);
     }

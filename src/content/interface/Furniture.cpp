@@ -57,7 +57,7 @@ void BuildSnapshot(SceneNode& root) {
 void BuildWatermark(SceneNode& root) {
     root.Add<Panel>()->SetDepth(kWatermarkDepth);
     AddAnchor(&root, "Texture", Side::Center)->Add<TextureWidget>();
-    AddIcon(AddAnchor(&root, "WatermarkAnc", Side::BottomLeft), LogoSprite(), {150, 80}, 270);
+    AddIcon(AddAnchor(&root, "WatermarkAnc", Side::BottomLeft), LogoSprite(), {178, 84}, 280);
 }
 
 /// It stands far from every set, where no other camera looks.

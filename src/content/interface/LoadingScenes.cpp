@@ -73,17 +73,17 @@ void AddFlight(SceneNode* page, LoadingScene& loading) {
     flight->Duration = 0.9f;
     flight->SetEnabled(false);
 
-    SceneNode* hover = Bob(AddGroup(loading.PonyRoot, "Hover", {0, -135}), 12, 1.4f);
-    loading.PonyPos = Place(AddNode(hover, "PonyPos"), kZero, 122, kPonyScale);
+    SceneNode* hover = Bob(AddGroup(loading.PonyRoot, "Hover", {0, -150}), 12, 1.4f);
+    loading.PonyPos = Place(AddNode(hover, "PonyPos"), kZero, 132, kPonyScale);
 
-    ParticleSettings stars = Motes(Motif::Star, 34, kCandyColors);
+    ParticleSettings stars = Motes(Motif::Star, 42, kCandyColors);
     stars.Rate = 22;
     stars.Looping = true;
     stars.Lifetime = {1.0f, 1.5f};
     stars.Flutter = 40;
-    stars.Shape = EmitterShape::Cone(7, 40);
+    stars.Shape = EmitterShape::Cone(9, 45);
     stars.Speed = {330, 480};
-    SceneNode* trail = AddNode(hover, "StarTrail", {-110, 130, 200}, {0, -90, 0});
+    SceneNode* trail = AddNode(hover, "StarTrail", {-120, 120, 200}, {0, 0, 94});
     AddEffect(*trail, {stars});
 }
 
@@ -93,12 +93,12 @@ void BuildLoading() {
 
     SceneNode* heavens = AddGroup(page, "Heavens")->Add<Widget>()->Node();
     AddSkyBackdrop(heavens, "Sky");
-    AddPicture(heavens, "Rainbow", "Rainbow", {0, -270})->SetPivot(Side::Bottom);
+    AddPicture(heavens, "Rainbow", "Rainbow", {0, -232})->SetPivot(Side::Bottom);
     AddDriftingClouds(heavens);
     AddTwinkles(heavens, {0, 140}, {1500, 400}, 18, kSnow);
 
     SceneNode* banks = AddGroup(page, "CloudBanks");
-    AddCloudBank(banks, -330, 60, Mix(kBlush, kLilac, 0.35f));
+    AddCloudBank(banks, -330, 60, Lighter(kBlush, 0.15f));
     AddCloudBank(banks, -400, 150, kWhite);
     AddHoppingTokens(banks);
 

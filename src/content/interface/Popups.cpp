@@ -40,7 +40,7 @@ void BuildInfoDialog(SceneNode& root) {
 void BuildPlayerMsgBox(SceneNode& root) {
     const Vector2 size(820, 360);
     SceneNode* content = AddPopupFrame(root, size, "");
-    AddPonyMedal(content, "PlayerIcon", {-245, 0}, 200);
+    AddPonyMedal(content, "PlayerIcon", {-245, 0}, 200, MedalFace::Emblem);
     AddText(content, "DressDescription", "", {105, 0}, {460, 220}, 38);
     AddCloseButton(content, "BtnClose", size);
 }

@@ -1,6 +1,7 @@
 #include "content/interface/Trimmings.h"
 
 #include "content/kit/Motions.h"
+#include "content/ponies/Ponies.h"
 #include "core/progress/GameManager.h"
 #include "engine/math/Random.h"
 #include "engine/ui/ScreenAnchor.h"
@@ -9,6 +10,21 @@
 namespace fw::content {
 
 using namespace kit;
+
+namespace {
+
+/// Keeps the sprite on its node showing the selected pony.
+class SelectedPortrait : public Component {
+    void OnEnable() override { LateUpdate(); }
+    void LateUpdate() override {
+        const int key = GameManager::Instance().SelectPlayerKey();
+        if (std::exchange(mShownKey, key) != key) Node()->Get<Sprite>()->SetSpriteName(PonyPortraitSprite(key));
+    }
+
+    int mShownKey = 0;
+};
+
+}  // namespace
 
 std::string LogoSprite() {
     return Words("LogoEnglish", "LogoChinese");
@@ -47,10 +63,11 @@ void AddTwinkles(SceneNode* parent, const Vector2& at, const Vector2& area, int 
     }
 }
 
-Sprite* AddPonyMedal(SceneNode* parent, std::string iconName, const Vector2& at, float diameter) {
+Sprite* AddPonyMedal(SceneNode* parent, std::string iconName, const Vector2& at, float diameter, MedalFace face) {
     SceneNode* medal = AddPicture(parent, "Medal", CandySkin(Vector2(diameter), kSky), at)->Node();
     const Vector2 middle(0, diameter * 0.03f);
-    AddIcon(medal, "IconPony", middle, diameter * 0.78f);
+    Sprite* emblem = AddPicture(medal, "Emblem", "IconPony", middle, Vector2(diameter * 0.82f));
+ if (face == MedalFace::SelectedPony) emblem->Node()->Add<SelectedPortrait>();
     return AddPicture(medal, std::move(iconName), "", middle, Vector2(diameter * 0.78f));
 }
 

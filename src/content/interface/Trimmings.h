@@ -21,8 +21,10 @@ Sprite* AddSkyBackdrop(SceneNode* parent, std::string name);
 void AddDriftingClouds(SceneNode* parent);
 /// Stars that twinkle here and there in a rectangle.
 void AddTwinkles(SceneNode* parent, const Vector2& at, const Vector2& area, int count, const Color& color);
-/// The pony emblem in a round frame, and over it a Sprite `iconName` for a pony's own icon.
-Sprite* AddPonyMedal(SceneNode* parent, std::string iconName, const Vector2& at, float diameter);
+/// Whose face a medal shows.
+enum class MedalFace { Emblem, SelectedPony };
+/// A face in a round frame, and over it a Sprite `iconName` for the icon of the pony table.
+Sprite* AddPonyMedal(SceneNode* parent, std::string iconName, const Vector2& at, float diameter, MedalFace face = MedalFace::SelectedPony);
 
 /// Makes the node report touches, without being lifted or moved by them.
 DragObject* MakeTouchable(SceneNode* node);
