@@ -32,10 +32,10 @@ void AddPonyButton(SceneNode* box, const Vector2& at) {
     AddPicture(root, "Face", "", {}, Vector2(70));
     AddPicture(root, "Groove", "LevelGroove");
     AddPicture(root, "levelSchedule", "LevelRing")->Fill = FillDirection::Clockwise;
-    AddPonyMedal(root, "PlayerIcon", {0, -1.5f}, 84);
+    AddPonyMedal(root, "PlayerIcon", {0, -1.5f}, 86);
     AddIcon(AddGroup(root, "levelScheduleEdge"), "IconStar", {46, 0}, 28);
 
-    SceneNode* tag = AddPicture(box, "LevelTag", CandySkin({88, 38}, kViolet), at + Vector2(0, -52))->Node();
+    SceneNode* tag = AddPicture(box, "LevelTag", CandySkin({88, 38}, kViolet), at + Vector2(0, -50))->Node();
     AddLabel(tag, "LevelNum", "", {0, 1}, {70, 28}, 21)->MaxLines = 1;
 }
 
@@ -59,7 +59,7 @@ void BuildInfoBox(SceneNode& root) {
     root.Add<Panel>()->SetDepth(kMenuDepth);
     SceneNode* box = AddGroup(&root, "Box");
     box->Add<BesideGameMenu>();
-    AddPonyButton(box, {-194, -60});
+    AddPonyButton(box, {-194, -63});
 
     AddFigure(box, "CoinNum", "IconGem", {-14, -56}, {196, 54})->Node()->SetName("CoinIcon");
     auto* gems = box->FindDescendant("CoinNum")->Get<Label>();
@@ -73,7 +73,7 @@ void BuildInfoBox(SceneNode& root) {
     hollow->SetTint(kShade);
     AddPicture(hollow->Node(), "IconBlood", "IconHeart", {}, hollow->Size())->Fill =
         FillDirection::BottomToTop;
-    AddFigure(box, "DistanceNum", "IconTrophy", {188, -79}, small);
+    AddFigure(box, "DistanceNum", "IconTrophy", {188, -81}, small);
     AddPressable(box, "Btn_Board", "IconTrophy", kViolet, {188, -132});
 }
 

@@ -66,7 +66,7 @@ void AddTwinkles(SceneNode* parent, const Vector2& at, const Vector2& area, int 
 Sprite* AddPonyMedal(SceneNode* parent, std::string iconName, const Vector2& at, float diameter, MedalFace face) {
     SceneNode* medal = AddPicture(parent, "Medal", CandySkin(Vector2(diameter), kSky), at)->Node();
     const Vector2 middle(0, diameter * 0.03f);
-    Sprite* emblem = AddPicture(medal, "Emblem", "IconPony", middle, Vector2(diameter * 0.82f));
+    Sprite* emblem = AddPicture(medal, "Emblem", "IconPony", middle, Vector2(diameter * 0.88f));
  if (face == MedalFace::SelectedPony) emblem->Node()->Add<SelectedPortrait>();
     return AddPicture(medal, std::move(iconName), "", middle, Vector2(diameter * 0.78f));
 }
