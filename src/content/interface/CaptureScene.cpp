@@ -37,8 +37,8 @@ void BuildCapture() {
     AddDaylight(nullptr, Daylight::Candy());
     AddWorldCamera({0, 1.05f, -3.9f}, {0, 0.86f, 0});
     AddClouds(nullptr, {.Count = 26, .Lowest = 22, .Highest = 40, .Width = 20});
- AddSkyRainbow(nullptr, {-48, -2, 170}, 36);
- Place(AddShape(nullptr, "Castle", FairyCastle(), kBreeze), {17.5f, 1.2f, 50}, 15, 0.65f);
+    AddSkyRainbow(nullptr, {-48, -2, 170}, 36);
+    Place(AddShape(nullptr, "Castle", FairyCastle(), kBreeze), {17.5f, 1.2f, 50}, 15, 0.65f);
     AddShape(nullptr, "Ground",
              Ground({.FarRadius = 110, .Height = Valley(14, 50, 3)}) + HillRing(115, 11, kLeaf));
     AddShape(nullptr, "Bower", Bower());

@@ -57,10 +57,17 @@ void AddRowLock(SceneNode& root) {
     AddPicture(&root, "UnOpen", "IconLock", {40, -14}, Vector2(46));
 }
 
+/// Gives each part a depth of its own, so that the like parts of all rows are drawn together.
+void LayerParts(SceneNode& root) {
+    int depth = 0;
+    for (Widget* part : root.GetAllInChildren<Widget>()) part->SetDepth(depth++);
+}
+
 void BuildItemRow(SceneNode& root) {
     AddRowCard(root);
     AddPicture(&root, "Icon", "", kPictureAt - Vector2(0, 36), Vector2(128));
     AddRowLock(root);
+    LayerParts(root);
 }
 
 void BuildGemRow(SceneNode& root) {
@@ -70,6 +77,7 @@ void BuildGemRow(SceneNode& root) {
     AddRowLock(root);
     AddIcon(&root, "IconGem", {-38, -80}, 40);
     AddLabel(&root, "GemCount", "", {20, -79}, {76, 44}, 32)->MaxLines = 1;
+    LayerParts(root);
 }
 
 }  // namespace

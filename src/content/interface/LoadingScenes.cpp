@@ -40,7 +40,7 @@ Ref<AnimationClip> Closing() {
     clip->Position("Flight", Keys<Vector3>{{0, kZero}, {0.7f, {kOffScreen, 260, 0}, Ease::InBack}})
         .Position("CloudBanks", Keys<Vector3>{{0.3f, kZero}, {0.95f, kSunken, Ease::InCubic}})
         .Value("Rainbow", Keys<float>{{0.25f, 1}, {0.6f, 0}}, SetAlpha)
-.Value("Heavens", Keys<float>{{0.45f, 1}, {0.95f, 0, Ease::InOutSine}}, SetAlpha)
+        .Value("Heavens", Keys<float>{{0.45f, 1}, {0.95f, 0, Ease::InOutSine}}, SetAlpha)
         .Active("StarTrail", Keys<float>{{0.7f, 1}, {0.7f, 0}});
     return clip;
 }

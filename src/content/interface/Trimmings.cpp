@@ -18,7 +18,8 @@ class SelectedPortrait : public Component {
     void OnEnable() override { LateUpdate(); }
     void LateUpdate() override {
         const int key = GameManager::Instance().SelectPlayerKey();
-        if (std::exchange(mShownKey, key) != key) Node()->Get<Sprite>()->SetSpriteName(PonyPortraitSprite(key));
+        if (std::exchange(mShownKey, key) != key)
+            Node()->Get<Sprite>()->SetSpriteName(PonyPortraitSprite(key));
     }
 
     int mShownKey = 0;
@@ -63,11 +64,12 @@ void AddTwinkles(SceneNode* parent, const Vector2& at, const Vector2& area, int 
     }
 }
 
-Sprite* AddPonyMedal(SceneNode* parent, std::string iconName, const Vector2& at, float diameter, MedalFace face) {
+Sprite* AddPonyMedal(SceneNode* parent, std::string iconName, const Vector2& at, float diameter,
+                     MedalFace face) {
     SceneNode* medal = AddPicture(parent, "Medal", CandySkin(Vector2(diameter), kSky), at)->Node();
     const Vector2 middle(0, diameter * 0.03f);
     Sprite* emblem = AddPicture(medal, "Emblem", "IconPony", middle, Vector2(diameter * 0.88f));
- if (face == MedalFace::SelectedPony) emblem->Node()->Add<SelectedPortrait>();
+    if (face == MedalFace::SelectedPony) emblem->Node()->Add<SelectedPortrait>();
     return AddPicture(medal, std::move(iconName), "", middle, Vector2(diameter * 0.78f));
 }
 

@@ -24,7 +24,8 @@ void AddTwinkles(SceneNode* parent, const Vector2& at, const Vector2& area, int 
 /// Whose face a medal shows.
 enum class MedalFace { Emblem, SelectedPony };
 /// A face in a round frame, and over it a Sprite `iconName` for the icon of the pony table.
-Sprite* AddPonyMedal(SceneNode* parent, std::string iconName, const Vector2& at, float diameter, MedalFace face = MedalFace::SelectedPony);
+Sprite* AddPonyMedal(SceneNode* parent, std::string iconName, const Vector2& at, float diameter,
+                     MedalFace face = MedalFace::SelectedPony);
 
 /// Makes the node report touches, without being lifted or moved by them.
 DragObject* MakeTouchable(SceneNode* node);

@@ -99,7 +99,9 @@ TexturePart Pack(const Image& image) {
     const int width = image.Width() + 2;
     const int height = image.Height() + 2;
     Shelf alone;
-    const bool isLarge = width > PageSize() || height > PageSize() / 2;
+    // Large pictures stay apart, or they would scatter the small ones over many pages and so many draws.
+    const bool isLarge =
+        std::max(width, height * 2) > PageSize() || width * height > PageSize() * PageSize() / 24;
     if (isLarge) alone.Page = NewPage(store, width, height);
     Shelf& shelf = isLarge ? alone : ShelfFor(store, width, height);
 

@@ -74,7 +74,8 @@ bool Wrap(std::u32string_view text, float ems, std::vector<TextLayout::Line>& li
 void EvenOut(std::u32string_view text, float ems, std::vector<TextLayout::Line>& lines) {
     constexpr float kStep = 0.5f;
     std::vector<TextLayout::Line> narrower;
-    for (ems -= kStep; ems > 1 && Wrap(text, ems, narrower) && narrower.size() == lines.size(); ems -= kStep) {
+    for (ems -= kStep; ems > 1 && Wrap(text, ems, narrower) && narrower.size() == lines.size();
+         ems -= kStep) {
         lines = narrower;
     }
 }
@@ -93,8 +94,9 @@ TextLayout::TextLayout(std::string text, const Request& request)
             wordsAreWhole && Lines.size() <= mostLines && Size().x <= room.x && Size().y <= room.y;
         if (fits || request.Overflow != TextOverflow::Shrink || !(FontSize > kSmallestFont)) break;
     }
-    if (request.Overflow == TextOverflow::Shrink && Lines.size() > 1) EvenOut(characters, Size().x / FontSize, Lines);
- if (Lines.size() > mostLines) Lines.resize(mostLines);
+    if (request.Overflow == TextOverflow::Shrink && Lines.size() > 1)
+        EvenOut(characters, Size().x / FontSize, Lines);
+    if (Lines.size() > mostLines) Lines.resize(mostLines);
 }
 
 Vector2 TextLayout::Size() const {
