@@ -2,6 +2,6 @@
 //! name QmShader/SoftEdge_TopRender
 //! queue 3200
 //! depth top
-#define PAINT(color) vec4(mix(color.rgb * uColor.rgb, vec3(1.0, 0.97, 0.86), 0.16 + 2.0 * light.y), 1.0)
+#define PAINT(color) vec4(mix(color.rgb * uColor.rgb, vec3(1.0, 0.97, 0.86), 0.04 + 1.4 * light.y), 1.0)
 #include "Common.glsl"
 #include "Lit.glsl"

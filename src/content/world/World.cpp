@@ -47,7 +47,7 @@ void AddCameras() {
     SceneNode* markers = AddNode(nullptr, "CameraMarkers");
     const SceneNode* start = AddMarker(markers, "StandardCamera", {kSpawn, 20, 44, 22, 13, 33});
     AddMarker(markers, "FlyCamera", {kSpawn, 27, 46, 30, 20, 40});
-    AddMarker(markers, "EditorCamera", {{7, 0, 9}, 42, 26, 44, 22, 56});
+    AddMarker(markers, "EditorCamera", {{3, 0, 9}, 40, 12.5f, 80, 58, 125});
     AddMarker(markers, "NearCamera", {kSpawn, 12, 30, 4.6f, 3, 8});
     AddMarker(markers, "AdventureCamera", {kGate + kUp * 2.0f, 12, 40, 12, 5, 20});
 
@@ -55,6 +55,7 @@ void AddCameras() {
     camera->NearClip = 1;
     camera->FarClip = 600;
     camera->Node()->Add<TouchCamera>();
+    AllowForLongLens(camera->Node());
     auto* mover = camera->Node()->Add<CameraMoveZoom>();
     mover->ZoomInRatio = 55;
     mover->MoveSmoothness = 9;

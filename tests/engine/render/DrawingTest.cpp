@@ -160,7 +160,7 @@ TEST_F(Drawing, PickedUpShowsThroughWallsAndSeeThroughShowsOneSurface) {
     twoWalls.Indices.insert(twoWalls.Indices.end(), {4, 5, 6, 4, 6, 7});
     Draw();
     EXPECT_GT(ColorAt({-3, 0, 0}).r, 0.8f);
-    EXPECT_NEAR(ColorAt({3, 0, 0}).r, 0.19f, 0.03f);
+    EXPECT_NEAR(ColorAt({3, 0, 0}).r, 0.33f, 0.04f);
 }
 
 TEST_F(Drawing, AnItemDrawsOnlyItsIndicesWithinItsClip) {

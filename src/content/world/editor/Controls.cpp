@@ -1,5 +1,4 @@
 #include "content/kit/Layout.h"
-#include "content/kit/Motions.h"
 #include "content/world/editor/Editor.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Panel.h"
@@ -15,6 +14,7 @@ using namespace kit;
 /// Under the shop, and under the game's menu and info box.
 constexpr int kOverBuildingDepth = 2;
 constexpr float kOperateButtonSize = 100;
+constexpr Color kUnavailable{0.9f, 0.9f, 0.95f, 0.3f};
 constexpr float kRingSize = 184;
 
 /// A round candy button on the template's own root.
@@ -43,10 +43,13 @@ void OperationBox(SceneNode& root) {
     root.Add<Panel>()->SetDepth(kOverBuildingDepth);
     SceneNode* arch = AddGroup(&root, "Root");
     arch->Add<Widget>();
-    AddRoundButton(arch, "Remove", "IconBin", kCherry, {-162, 34}, kOperateButtonSize);
-    AddRoundButton(arch, "Copy", "IconCopy", kViolet, {-56, 70}, kOperateButtonSize);
-    AddRoundButton(arch, "Rotate", "IconRotate", kCornflower, {56, 70}, kOperateButtonSize);
-    AddRoundButton(arch, "Place", "IconTick", kLeaf, {162, 34}, kOperateButtonSize);
+    const auto add = [arch](const char* name, const char* pictogram, const Color& color, const Vector2& at) {
+        AddRoundButton(arch, name, pictogram, color, at, kOperateButtonSize)->DisabledTint = kUnavailable;
+    };
+    add("Remove", "IconBin", kCherry, {-162, 34});
+    add("Copy", "IconCopy", kViolet, {-56, 70});
+    add("Rotate", "IconRotate", kCornflower, {56, 70});
+    add("Place", "IconTick", kLeaf, {162, 34});
 }
 
 /// Wide enough to show round the finger that holds the building.

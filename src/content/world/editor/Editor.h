@@ -25,6 +25,9 @@ inline void RegisterEditor() {
 void AddGridOverlay(SceneNode* buildingMap);
 /// "DarkMask": the dusk that falls over all but a lifted building.
 void AddDarkMask(SceneNode* art);
+/// The editor looks at the town from afar. For a camera with a CameraMoveZoom, this keeps such a view as
+/// clear of haze, and its pinch as lively, as a near one.
+void AllowForLongLens(SceneNode* camera);
 /// "CopyTip" for the template of a building that can be copied; nothing for any other.
 void AddCopyArrows(SceneNode& root, const BuildingTemplate& building);
 

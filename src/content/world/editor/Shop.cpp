@@ -1,9 +1,9 @@
 #include "content/kit/Layout.h"
-#include "content/kit/Motions.h"
 #include "content/world/editor/Editor.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Tweeners.h"
 #include "toolkit/touch/DragObject.h"
 #include "toolkit/widgets/CheckBox.h"
 #include "world/building/shop/BuildingShop.h"
@@ -100,18 +100,30 @@ Label* AddTag(SceneNode* item, std::string name, std::string labelName, const st
     return label;
 }
 
+/// Slides the node to the right and back, over and over: the way that a building leaves the shop.
+void Beckon(SceneNode* node, float distance) {
+    auto* slide = node->Add<PositionTweener>();
+    slide->From = node->LocalPosition();
+    slide->To = slide->From + kRight * distance;
+    slide->Duration = 0.55f;
+    slide->Curve = Ease::InOutSine;
+    slide->Repeat = Tweener::Style::PingPong;
+}
+
 void AddItemTemplate(SceneNode* shop) {
     SceneNode* item = AddGroup(shop, "BuildingItemTemplate");
     AddPicture(item, "Tile", "ShopTile", {}, kTile);
+    Beckon(AddPicture(item, "Way", "ShopWay", {56, 20})->Node(), 9);
     AddBuildingIcon(item);
     AddTag(item, "GemBox", "GemNum", "IconGem");
     AddTag(item, "Level", "LevelLab", "IconStar");
     AddPicture(item, "Lock", "IconLock", {58, -26}, Vector2(56));
     AddNewBadge(item, "New", {-68, 34}, 52)->Add<Widget>()->SetSize(Vector2(52));
 
-    Sprite* hint = AddPicture(item, "DragHint", "IconArrowRight", {62, 20}, Vector2(62));
-    hint->SetAlpha(0);
-    Pulse(hint->Node(), 0.1f, 0.7f);
+    Sprite* hint = AddPicture(item, "DragHint", "IconArrowRight", {56, 20}, Vector2(66));
+    hint->SetTint(kGold.WithAlpha(0));
+    hint->SetDepth(2);
+    Beckon(hint->Node(), 9);
     item->SetActive(false);
 }
 
@@ -124,7 +136,7 @@ void Shop(SceneNode& root) {
     for (const Department& department : kDepartments) AddTab(tabs, pages, department);
     AddItemTemplate(&root);
     AddPicture(AddLayer(&root, "Roof", kAwningDepth), "Awning", "ShopAwning",
-               {kStallWidth / 2 - 10, kStallHeight - 14})
+               {kStallWidth / 2 - 12, kStallHeight - 14})
         ->AddFollowingCollider();
 }
 
