@@ -6,8 +6,6 @@
 /// The roots, anchors and plain pictures that an interface is hung on.
 namespace fw::kit {
 
-/// The narrowest screen, 4:3. What is centred must fit this width.
-inline constexpr float kSafeWidth = 960;
 /// Covers the widest screen from any of its corners.
 inline constexpr Vector2 kBeyondScreen{6000, 3000};
 /// From the screen's edges to the middle of a round button in a corner.
