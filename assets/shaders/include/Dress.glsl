@@ -42,7 +42,9 @@ vec3 Tinted(vec3 color) {
 void main() {
     Point point = Place();
     vColor = vec4(IsUnprinted(aUv) && aUv.y > 0.5 ? aColor.rgb : Tinted(aColor.rgb), aColor.a);
-    vLight = LightAt(point);
+    // In place of the house rim, a darker edge sets a pale pony off from what is behind it.
+    vLight = LightAt(point) * vec3(1.0, 0.0, 1.0);
+    vColor.a *= mix(0.25, 1.0, smoothstep(0.0, 0.55, abs(dot(point.normal, TowardsEye(point.position)))));
 #ifdef TEXTURED
     vUv = aUv;
     vFirstInk = Tinted(_FirstInk.rgb);
@@ -54,14 +56,14 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
-const vec3 kCrease = vec3(0.74, 0.62, 0.8);
+const vec3 kCrease = vec3(0.78, 0.62, 0.78);
 // Soft toys scatter light, so their shade is lighter and warmer than that of the world around them.
 const vec3 kWarmShade = vec3(1.08, 1.04, 0.99);
-const float kSoftness = 0.3;
+const float kSoftness = 0.24;
 
 void main() {
     vec4 color = clamp(vColor, 0.0, 1.0);
-    vec3 light = vec3(clamp(vLight.x, -1.0, 1.0), clamp(vLight.y, 0.0, _RimColor.a), vLight.z);
+    vec3 light = vec3(clamp(vLight.x, -1.0, 1.0), 0.0, vLight.z);
 #ifdef TEXTURED
     vec3 cover = InkCover(vUv);
     color.rgb = mix(mix(mix(color.rgb, vFirstInk, cover.x), vSecondInk, cover.y), vThirdInk, cover.z);

@@ -88,6 +88,7 @@ Tailor Design(int number) {
                 .Drape({.Length = 0.44f, .Flare = 0.65f, .Edge = Scalloped, .Layer = 1}, Printed(kLilac))
                 .Drape({.Length = 0.58f, .Flare = 0.65f, .IsUnderskirt = true}, kSnow, kViolet)
                 .Sleeves(kSnow)
+                .Band(kCollar, 0.012f, kViolet)
                 .Necklace(Bead(kPearl, 5), 0.02f, 7);
         case 14:  // A raincoat.
             return Frock(print::Raindrops(kCornflower), kButter)

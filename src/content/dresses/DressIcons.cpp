@@ -42,7 +42,7 @@ void AddHead(SceneNode& parent, const pony::Breed& breed, const DressupTemplate&
 
 void AddMane(SceneNode& parent, const pony::Breed& breed, const DressupTemplate& hair) {
     Show(parent, *LookOf(hair, breed),
-         [](const Vector3& point) { return point.z > -0.2f && point.y > 0.5f; });
+         [](const Vector3& point) { return point.z > -0.2f && point.y > 0.43f; });
 }
 
 /// The body up to the neck, which fills clothes out.
@@ -89,7 +89,7 @@ void AddSubject(SceneNode& parent, const DressupTemplate& dress) {
     if (dress.Type == Clothes) {
         // A small head leaves the picture to the clothes.
         Show(parent, *SharedLook("DressForm", DressForm));
-        AddBust(*kit::Place(SceneNode::Create("Head", &parent), {0, 0.135f, -0.04f}, 0, 0.68f), model);
+        AddBust(*kit::Place(SceneNode::Create("Head", &parent), {0, 0.11f, -0.035f}, 0, 0.72f), model);
     }
     Show(parent, *LookOf(dress, model));
 }
@@ -98,7 +98,7 @@ kit::PortraitView ViewOf(LocationDressUp place) {
     switch (place) {
         case Clothes: return {.Yaw = 62, .Pitch = 14};
         case Face: return {.Yaw = -20, .Pitch = 2};
-        case Hair: return {.Yaw = -38, .Pitch = 8};
+        case Hair: return {.Yaw = -24, .Pitch = 8};
         case Wings: return {.Yaw = -40, .Pitch = 16};
         default: return {.Yaw = -22, .Pitch = 18};
     }

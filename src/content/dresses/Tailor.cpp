@@ -168,8 +168,9 @@ Tailor& Tailor::Ruffle(float station, float width, float lean, Hem edge, const F
 }
 
 Tailor& Tailor::Sleeves(const Fabric& fabric) {
-    const MeshData puff = Turned({{0.076f, 0.235f}, {0.1f, 0.262f}, {0.108f, 0.315f}, {0.075f, 0.39f}}, 9);
-    mGarment.AddPair(Dyed(Moved(puff, FootingOf(kFrontRight) + Vector3(0.004f, 0, 0)), fabric, {4, 1}));
+    const MeshData puff =
+        Turned({{0.074f, 0.235f}, {0.098f, 0.262f}, {0.108f, 0.32f}, {0.092f, 0.375f}, {0.04f, 0.41f}}, 10);
+    mGarment.AddPair(Dyed(Moved(puff, FootingOf(kFrontRight) + Vector3(0.018f, 0, 0.006f)), fabric, {4, 1}));
     return *this;
 }
 

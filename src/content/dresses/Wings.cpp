@@ -57,7 +57,7 @@ MeshData Spread(const Vane& vane, float angle, float length, float width, const 
     mesh = Moved(Dyed(mesh, fabric), Vector3(middle, 0));
     // A shaded rim tells feathers of one colour apart.
     for (int corner = 0; corner <= vane.Corners && vane.Bulge > 0; ++corner)
-        mesh.Colors[corner].a = Mix(0.2f, 0.8f, mesh.Positions[corner].y);
+        mesh.Colors[corner].a = Mix(0.4f, 0.9f, mesh.Positions[corner].y);
     if (vane.Bulge > 0) mesh = trim::TwoFaced(mesh);
     return Moved(mesh, {0, 0, layer}, FromEuler(0, 0, angle - 90),
                  {width, length, std::max(vane.Bulge, 0.01f) * 4});
@@ -161,8 +161,8 @@ Garment RightWing(int number) {
     switch (number) {
         case 1:
             wing.Pattern = Inked(Dipped, kBlush);
-            Fan(wing, {Round, 14}, {kSnow, kCream, kSnow, kCream}, 50, 19, 0.37f, 0.125f);
-            Coverts(wing, kSnow, 0.18f);
+            Fan(wing, {Round, 14}, {kSnow, kCream, kSnow, kCream}, 50, 17, 0.43f, 0.115f);
+            Coverts(wing, kSnow, 0.16f);
             break;
         case 2:
             wing.Pattern = Inked(Veined, kLilac, kSnow);

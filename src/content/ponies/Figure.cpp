@@ -8,7 +8,7 @@ namespace {
 
 using namespace kit::sculpt;
 
-constexpr int kTriangles = 1560;
+constexpr int kTriangles = 1640;
 const Vector3 kRumpCenter{0, 0.41f, -0.15f};
 const Vector3 kChestCenter{0, 0.41f, 0.085f};
 const Vector3 kNeckBase{0, 0.47f, 0.115f};
@@ -45,7 +45,7 @@ float LegDistance(const Vector3& point) {
 Vector3 Emphasis(const Vector3& point) {
     const float head = SmoothStep(0.5f, 0.68f, point.y);
     const float ripple = 0.012f * std::sin(point.y * 42) * SmoothStep(0.34f, 0.26f, point.y);
-    return point + (point - Vector3(0, 0.6f, 0.15f)) * (1.1f * head) + Vector3(ripple, 0, ripple);
+    return point + (point - Vector3(0, 0.6f, 0.15f)) * (1.5f * head) + Vector3(ripple, 0, ripple);
 }
 
 SkinWeights TrunkSkinAt(const Vector3& point) {
@@ -94,9 +94,11 @@ SkinWeights LegSkinAt(const Vector3& point) {
 
 SkinWeights SkinAt(const Vector3& point) {
     // The belly between the legs stays with the trunk.
-    const float near = SmoothStep(0.145f, 0.075f, DistanceFromAxis(point, LegNearest(point))) *
-                       SmoothStep(0, 0.06f, std::abs(point.x));
-    const float share = SmoothStep(0.39f, 0.23f, point.y) * Mix(near, 1.0f, SmoothStep(0.24f, 0.2f, point.y));
+    const float low = SmoothStep(0.25f, 0.2f, point.y);
+    const float near = SmoothStep(Mix(0.145f, 0.125f, low), Mix(0.075f, 0.09f, low),
+                                  DistanceFromAxis(point, LegNearest(point))) *
+                       SmoothStep(0, Mix(0.06f, 0.022f, low), std::abs(point.x));
+    const float share = point.y < 0.17f ? 1 : SmoothStep(0.39f, 0.23f, point.y) * near;
     return MixWeights(TrunkSkinAt(point), LegSkinAt(point), share);
 }
 

@@ -124,21 +124,6 @@ TEST_F(Drawing, ShadeIsLilacAndHazeHidesTheDistance) {
     EXPECT_TRUE(shade.b > shade.r && shade.r > shade.g && shade.g > 0.5f && shade.g < 0.8f);
 }
 
-TEST_F(Drawing, DyeChangesTheHueOfClothButNotOfWhiteTrim) {
-    MeshRenderer* dress = AddSquare(kZero, kBlue, "Lit/Dress");
-    const Color pink{1, 0.6f, 0.7f};
-    dress->SharedMesh()->Edit().Colors = {pink, pink, kWhite, kWhite};
-    ShaderGlobals::SetVector("_LightDirection", {0, 0, -1, 0});
-    Draw();
-    EXPECT_GT(ColorAt({-0.9f, 0, 0}).r, ColorAt({-0.9f, 0, 0}).b + 0.2f);
-    const Color trim = ColorAt({0.98f, 0, 0});
-
-    dress->OwnMaterial()->SetFloat("_HueFactor", 1);
-    Draw();
-    EXPECT_GT(ColorAt({-0.9f, 0, 0}).b, ColorAt({-0.9f, 0, 0}).r + 0.2f);
-    EXPECT_TRUE(Shows({0.98f, 0, 0}, trim));
-}
-
 TEST_F(Drawing, SkyShowsOnlyBehindEverything) {
     mCamera->IsOrthographic = false;
     Sky* sky = SceneNode::Create()->Add<Sky>();

@@ -83,8 +83,8 @@ void FollowThrough(Frame& frame, const Take& take, int now) {
         const float level = link == 0 ? -0.6f * (pose.Turn.x + pose.Hips.x) : 0;
         const float swing = link == 0 ? 0.7f : 0.45f;
         frame.Rotations[kTail + link] =
-            FromEuler(tail.x * 0.4f + level - flop(then, 14), link == 0 ? tail.y * swing : 0,
-                      link == 0 ? 0 : -tail.y * swing);
+            FromEuler(tail.x * (link == 0 ? 0.6f : 0.2f) + level - flop(then, 10),
+                      link == 0 ? tail.y * swing : 0, link == 0 ? 0 : -tail.y * swing);
     }
     for (int ear = 0; ear < 2; ++ear) {
         const float droop = pose.EarDroop[ear] + flop(now - 2, 12) / 60;
