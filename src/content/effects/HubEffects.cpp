@@ -44,8 +44,9 @@ void BuildTappedSpot(SceneNode& root) {
 void RegisterHubEffects() {
     Resources::RegisterTemplate("Particles/SelectDog/SelectDog", BuildSelectionRing);
     Resources::RegisterTemplate("Particles/move_tip/move_tip", BuildTappedSpot);
+    // Only the dark heart of the shadow: a pony brings the soft rest itself.
     Resources::RegisterTemplate("Entities/Items/NodeTemplate/Shadow_Dog",
-                                [](SceneNode& root) { AddBlobShadow(&root, 0.36f, 0.52f); });
+                                [](SceneNode& root) { AddBlobShadow(&root, 0.2f, 0.32f); });
     RegisterEffect("touch_dog", [] { return std::vector{Trail(Motif::Heart, 14, 36, {kRose, kBlush})}; });
     RegisterEffect("ClickHint", [] {
         ParticleSettings twinkles = Glitter(0, 9, 38);

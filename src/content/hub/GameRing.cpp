@@ -5,6 +5,7 @@
 #include "content/kit/Models.h"
 #include "content/kit/Motions.h"
 #include "content/kit/Shapes.h"
+#include "core/widgets/WidgetTweens.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Tweeners.h"
@@ -20,12 +21,30 @@ constexpr int kRingDepth = kMenuDepth + 20;
 constexpr int kHintDepth = kRingDepth + 10;
 constexpr float kIconSize = 170;
 
+/// Fades its widget in each time it appears.
+class Misting : public Component {
+    void OnEnable() override {
+        auto* mist = Node()->Get<Widget>();
+        // Not from nothing, since what cannot be seen takes no touch.
+        mist->SetAlpha(0.05f);
+        Tweens::Kill(mist);
+        Tweens::Fade(mist, 0.62f, 0.5f);
+    }
+};
+
+/// On a layer of its own, so that the hint's halo passes behind it.
+void AddCaption(SceneNode* parent, std::string name, std::string text, float y) {
+    SceneNode* layer = AddLayer(parent, "Caption", kHintDepth + 1);
+    AddLabel(layer, std::move(name), std::move(text), {0, y}, {200, 38}, 27)->MaxLines = 1;
+}
+
 void BuildRing(SceneNode& root) {
     SceneNode* layer = AddLayer(&root, "Layer", kRingDepth);
 
     // Large enough to cover the screen from its corner and from its middle.
     Sprite* mask = AddPicture(layer, "EventMask", "White", {}, Vector2(6000, 2000));
-    mask->SetTint(kPlum.WithAlpha(0.4f));
+    mask->SetTint(Color::Hex(0xF1DDFF));
+    mask->Node()->Add<Misting>();
     mask->AddFollowingCollider();
     mask->Node()->Add<DragObject>()->CanDragMove = false;
     mask->Node()->Get<DragObject>()->TouchIncreaseZorder = 0;
@@ -33,14 +52,14 @@ void BuildRing(SceneNode& root) {
     AddGroup(layer, "Root");
     Button* button = AddRoundButton(layer, "Background", "", kRose, {}, 148);
     button->Sound.clear();
-    Sway(AddIcon(button->Node(), "IconGames", {0, 10}, 116)->Node(), 5, 2.4f);
-    AddLabel(button->Node(), "Label", Words("Games", "游戏"), {0, -62}, {140, 38}, 29)->MaxLines = 1;
+    Sway(AddIcon(button->Node(), "IconGames", {0, 12}, 104)->Node(), 5, 2.4f);
+    AddCaption(button->Node(), "Label", Words("Games", "游戏"), -62);
 }
 
 void BuildGameIcon(SceneNode& root) {
     // The picture comes first, as the one that the button shows, but is drawn over its rosette.
     AddPicture(&root, "Icon", "", {}, Vector2(kIconSize))->SetDepth(1);
-    AddPicture(&root, "Icon_Gray", "GameLocked", {}, Vector2(kIconSize))->SetDepth(2);
+    AddPicture(&root, "Icon_Gray", "GameLocked")->SetDepth(2);
 
     auto* spin = AddPicture(&root, "Icon_Bg", "GameRosette")->Node()->Add<RotationTweener>();
     spin->To = {0, 0, -360};
@@ -48,9 +67,7 @@ void BuildGameIcon(SceneNode& root) {
     spin->Repeat = Tweener::Style::Loop;
     spin->SetEnabled(false);
 
-    Label* name = AddLabel(&root, "LabelName", "", {0, -88}, {200, 36}, 26);
-    name->MaxLines = 1;
-    name->SetDepth(3);
+    AddCaption(&root, "LabelName", "", -90);
 
     auto* face = root.Add<Widget>();
     face->SetSize(Vector2(kIconSize));
@@ -73,7 +90,7 @@ Shape Halo(float radius, float width) {
 void BuildHint(SceneNode& root) {
     root.Add<Panel>()->SetDepth(kHintDepth);
     SceneNode* circle = AddGroup(&root, "Circle");
-    Pulse(AddShape(circle, "Quad", Halo(88, 34), "Unlit/Transparent"), 0.06f, 1.2f);
+    Pulse(AddShape(circle, "Quad", Halo(86, 26), "Unlit/Transparent"), 0.06f, 1.2f);
 
     // From above, as all that it points at lies low on the screen.
     SceneNode* pointer = AddLayer(circle, "Pointer", kHintDepth + 1);

@@ -24,8 +24,9 @@ using namespace kit;
 const Vector3 kOpeningOffset{0, 0.15f, -0.45f};
 
 constexpr float kPonyScale = 0.85f;
-/// What a walking pony keeps from the lawn's edge and from a pony that stands.
-constexpr float kElbowRoom = 0.55f;
+/// What a walking pony keeps from the lawn's edge and from a pony that stands. Small enough that it
+/// can slip between two on neighbouring roam points.
+constexpr float kElbowRoom = 0.32f;
 /// Taps this far around the lawn still send a pony, to the nearest place that it can reach.
 constexpr float kTapMargin = 2;
 
@@ -37,14 +38,14 @@ struct Spot {
 };
 
 /// In two staggered rows, so that each face shows even on the narrowest screen.
-constexpr std::array<Spot, 8> kHerd{{{0, 0, 205},
-                                     {-1.45f, 0.15f, 145},
-                                     {1.45f, 0.2f, 215},
-                                     {-0.85f, 1.5f, 155},
-                                     {0.9f, 1.55f, 210},
-                                     {-2.45f, 1.5f, 140},
-                                     {2.5f, 1.5f, 220},
-                                     {0, 2.5f, 160}}};
+constexpr std::array<Spot, 8> kHerd{{{-0.2f, -0.1f, 150},
+                                     {-1.55f, 0.25f, 140},
+                                     {1.25f, 0.1f, 225},
+                                     {-1.05f, 1.75f, 135},
+                                     {1.3f, 2.3f, 225},
+                                     {-2.6f, 1.6f, 130},
+                                     {2.45f, 1.35f, 235},
+                                     {0.35f, 1.4f, 215}}};
 
 void AddCameras(SceneNode* art) {
     SceneNode* camera = AddMeadowCamera(art);
@@ -64,16 +65,16 @@ RandomPoints* AddWalkingGround(SceneNode* art) {
     auto* surface = ground->Add<NavSurface>();
     surface->SetRectangle(kLawnSize + 2 * kElbowRoom + 0.3f);
     surface->AgentRadius = kElbowRoom;
-    surface->CellSize = 0.11f;
+    surface->CellSize = 0.08f;
 
     auto* points = ground->Add<RandomPoints>();
     points->Width = kLawnSize.x;
     points->Height = kLawnSize.y;
     points->Offset = kLawnCenter;
-    points->WidthTileNum = 7;
-    points->HeightTileNum = 3;
+    points->WidthTileNum = 5;
+    points->HeightTileNum = 2;
     // In the front row, straight before the camera.
-    points->CenterPosX = 4;
+    points->CenterPosX = 3;
     points->CenterPosY = 0;
     points->CenterRadius = 2;
     return points;

@@ -2,10 +2,12 @@
 
 #include "content/kit/Layout.h"
 #include "content/kit/Motions.h"
+#include "content/kit/Sparkles.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/ScreenAnchor.h"
 #include "engine/ui/UiRoot.h"
 #include "ponies/touch/MainTouch.h"
+#include "toolkit/widgets/ButtonEffect.h"
 
 namespace fw::content {
 namespace {
@@ -20,8 +22,15 @@ Button* AddWay(SceneNode* parent, std::string name, const std::string& picture, 
                const Color& color, const Vector2& at, float phase) {
     constexpr float kDiameter = 132;
     Button* button = AddRoundButton(parent, std::move(name), "", color, at, kDiameter);
-    Sway(AddIcon(button->Node(), picture, {0, 12}, 108)->Node(), 4, 3, phase);
+    Sway(AddIcon(button->Node(), picture, {0, 11}, 94)->Node(), 4, 3, phase);
     AddLabel(button->Node(), "Label", std::move(word), {0, -54}, {kDiameter, 36}, 27)->MaxLines = 1;
+
+    // The journey begins a moment later, and a child should see at once that the tap has counted.
+    ParticleSettings stars = FlatBurst(Motif::Star, 16, 150, 44, kCandyColors);
+    stars.PlaysOnWake = false;
+    ParticleSystem* cheer = AddEffect(*AddGroup(button->Node(), "Cheer"), {stars});
+    button->OnClick.Add(cheer, [cheer] { cheer->Play(); });
+    button->Node()->Add<ButtonEffect>()->NeedSoundEffect = false;
     return button;
 }
 

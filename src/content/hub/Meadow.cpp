@@ -2,6 +2,7 @@
 
 #include "content/kit/Daylight.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/scene/SceneNode.h"
 
 namespace fw::content {
@@ -38,6 +39,11 @@ SceneNode* AddMeadowCamera(SceneNode* parent) {
 }
 
 void AddMeadow(SceneNode* parent) {
+    // The sun stands behind the viewer's shoulder, to light the faces, and shadows on grass stay fresh.
+    ShaderGlobals::SetVector("_LightDirection", {-0.38f, 0.62f, -0.69f, 0});
+    ShaderGlobals::SetColor("_ShadeColor", Color::Hex(0xD9C8EE));
+    ShaderGlobals::SetColor("_ShadowColor", Color::Hex(0xB4D2E6));
+
     SceneNode* still = SceneNode::Create("Scenery", parent);
     SceneNode* moving = SceneNode::Create("Life", parent);
     AddGarden(still, moving);

@@ -14,10 +14,10 @@ namespace fw::content {
 inline const Vector3 kMeadowViewPlace{0, 2.2f, -4.3f};
 inline const Vector3 kMeadowViewTurn{16, 0, 0};
 
-/// The x and z of the lawn's middle, which is also the middle of the camera's pan.
-inline const Vector2 kLawnCenter{-0.35f, 1.1f};
+/// The x and z of the lawn's middle.
+inline const Vector2 kLawnCenter{-0.2f, 1.2f};
 /// Of the ground that the ponies' middles keep to.
-inline const Vector2 kLawnSize{6.3f, 2.9f};
+inline const Vector2 kLawnSize{6, 2.8f};
 
 /// All the scenery, with the sky.
 void AddMeadow(SceneNode* parent);

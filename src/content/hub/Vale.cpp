@@ -37,7 +37,7 @@ struct Knoll {
     }
 
     Shape Model() const {
-        const Shape slope = Surface(16, 6, [&](float u, float v) {
+        const Shape slope = Surface(14, 5, [&](float u, float v) {
             const float angle = Radians(Mix(-125.0f, 125.0f, u));
             return Point(Center + Vector2(std::sin(angle), -std::cos(angle)) * (Radius * (1 - v) + 0.01f));
         });
@@ -107,7 +107,7 @@ void AddWoods(SceneNode* vale) {
     const std::vector kinds{FarTree(),       FarTree(kBlush), FarPine(),
                             FarTree(kGrass), FarTree(kLilac), FarPine()};
     for (const Knoll& knoll : kKnolls) {
-        woods.Scatter(kinds, 10,
+        woods.Scatter(kinds, 8,
                       Within(knoll.Center - Vector2(0, knoll.Radius * 0.2f), 0, knoll.Radius * 0.55f), 0.95f);
     }
     woods.Build(vale, "Woods");
@@ -118,7 +118,7 @@ Shape HotAirBalloon() {
         outline::Smooth({{0.3f, 0}, {0.85f, 0.75f}, {1.05f, 1.4f}, {0.75f, 2.05f}, {0, 2.35f}}, 2);
     const Shape ropes = Rod({0.2f, -0.45f, 0}, {0.3f, 0.02f, 0}, 0.025f, 3).Paint(kCocoa).MirrorX();
     return Lathe(profile)
-               .Wedges({kRose, kSnow, kButter, kSnow, kCornflower, kSnow}, 12)
+               .Wedges({kRose, kButter, kBerry, kSnow}, 12)
                .Tint(kWhite.WithAlpha(0.6f)) +
            ropes + Cone(0.2f, 0.32f, 6, 0.27f).Paint(kBiscuit).Up(-0.75f);
 }
@@ -135,16 +135,14 @@ void AddHeavens(SceneNode* vale) {
     unhazed->SetColor("_HazeColor", kClear);
     constexpr float kSpan = 250;
     // Where each starts, how high it flies and its size.
-    const std::array<Vector3, 8> clouds{{{-205, 30, 6},
+    const std::array<Vector3, 7> clouds{{{-205, 30, 6},
                                          {-140, 44, 7},
-                                         {-72, 29, 5.5f},
-                                         {-22, 51, 5},
-                                         {52, 33, 4},
+                                         {-78, 36, 6}, {8, 20, 3.5f},
                                          {92, 47, 7},
                                          {150, 31, 5},
                                          {215, 45, 6}}};
     for (int seed = 0; const Vector3& cloud : clouds) {
-        const Shape front = Cloud(seed++, kMedium).Keep({0, 0, 0.3f}, -kForward);
+        const Shape front = Cloud(seed++, 10).Without([](const Vector3& p) { return p.z > 0.2f; });
         SceneNode* node =
             Place(AddMesh(vale, "Cloud", front.ToMesh(), unhazed), {cloud.x, cloud.y, 240}, 0, cloud.z);
         Drift(node, 0.16f * cloud.z, -kSpan, kSpan);

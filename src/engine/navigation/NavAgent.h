@@ -44,6 +44,8 @@ public:
     int AvoidancePriority = 50;
     /// The node's height above the surface.
     float BaseOffset = 0;
+    /// When the way to a destination is cut off, it goes as near as it can, rather than nowhere.
+    bool WalksPartWay = false;
 
 protected:
     void OnEnable() override;

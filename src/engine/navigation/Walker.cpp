@@ -104,15 +104,20 @@ bool Walker::HeadFor(const Vector3& goal) {
 bool Walker::Plan() {
     if (!mMap) return false;
     const Bounds& extent = mMap->Extent();
-    const auto end =
-        mMap->Nearest({mGoal.x, Clamp(mGoal.y, extent.Min.y, extent.Max.y), mGoal.z}, kGoalReach);
+    auto end = mMap->Nearest({mGoal.x, Clamp(mGoal.y, extent.Min.y, extent.Max.y), mGoal.z}, kGoalReach);
     if (!end) return false;
 
     std::array<dtPolyRef, kLongestCorridor - 1> polygons;
     int count = 0;
     mMap->Query()->findPath(mCorridor.getFirstPoly(), end->Polygon, mCorridor.getPos(), &end->Position.x,
                             mMap->Filter(), polygons.data(), &count, static_cast<int>(polygons.size()));
-    if (count == 0 || polygons[count - 1] != end->Polygon) return false;
+    if (count == 0) return false;
+    if (polygons[count - 1] != end->Polygon) {
+        if (!mAgent.WalksPartWay) return false;
+        const Vector3 beyondReach = end->Position;
+        end->Polygon = polygons[count - 1];
+        mMap->Query()->closestPointOnPoly(end->Polygon, &beyondReach.x, &end->Position.x, nullptr);
+    }
 
     // A* goes by the middles of the polygons' edges; in the open the straight line is better.
     float reached = 0;

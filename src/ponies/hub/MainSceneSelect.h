@@ -47,6 +47,7 @@ public:
 
     PageNumber GetPageNum() const override { return PageNumber::Main; }
     SelectPlayerAI* SelectPlayer() const;
+    const std::vector<Handle<SelectPlayerAI>>& Players() const { return mPlayers; }
     StagePerformer& Stage() { return mStagePerformer; }
 
     /// To the runner, the castle world and the dress-up game.

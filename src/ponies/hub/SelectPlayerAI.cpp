@@ -23,8 +23,8 @@ constexpr int kSelectedPriority = 60;
 const Vector3 kShadowPlace{0, 0.02f, 0};
 const Vector3 kRingPlace{0, 0.001f, 0};
 /// Around the whole figure: the pony's own collider is far too slim for a child's finger.
-const Vector3 kTapAreaCenter{0, 0.55f, 0.05f};
-const Vector3 kTapAreaSize{0.6f, 1.1f, 1};
+const Vector3 kTapAreaCenter{0, 0.6f, 0.05f};
+const Vector3 kTapAreaSize{0.55f, 1.2f, 0.85f};
 
 constexpr float kBubbleTime = 0.3f;
 const Vector3 kBubbleShrunk{0.01f};
@@ -84,6 +84,8 @@ void SelectPlayerAI::SetSelected(bool selected) {
     if (std::exchange(mSelected, selected) == selected) return;
     if (mSelectedFx) mSelectedFx->SetActive(selected);
     mAgent->AvoidancePriority = selected ? kSelectedPriority : kUsualPriority;
+    // The player's pony always answers a tap, even when others stand in the way.
+    mAgent->WalksPartWay = selected;
 }
 
 void SelectPlayerAI::SetRandomPoints(RandomPoints* points) {

@@ -101,6 +101,8 @@ private:
     void UpdateFreeRoam(const fw::Stage& stage);
     void UpdateBeCall(const fw::Stage& stage);
     void WalkToRandomPoint(std::uint32_t tags);
+    /// Whether another pony stands there or is on its way there.
+    bool IsTaken(const Vector3& place) const;
     void AgentGotoDestion(int index);
     bool HasArrived() const;
     /// Whether it touches the selected pony while that is busy.

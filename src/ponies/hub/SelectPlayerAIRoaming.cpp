@@ -29,6 +29,10 @@ constexpr int kMostIdleLoops = 3;
 /// One time in this many, a pony that might stroll off stays.
 constexpr int kStayOdds = 3;
 
+/// A pony draws another roam point when the first is this near to someone else's place.
+constexpr float kStandingRoom = 0.9f;
+constexpr int kMostDraws = 24;
+
 constexpr float kArrivalDistance = 0.03f;
 constexpr float kLeastWalkTime = 0.3f;
 constexpr float kFullSpeed = 1;
@@ -103,9 +107,18 @@ void SelectPlayerAI::UpdateAIRoam(const fw::Stage& stage) {
 }
 
 void SelectPlayerAI::WalkToRandomPoint(std::uint32_t tags) {
-    const auto index = mRandomPoints->RandomQuery(tags);
+    auto index = mRandomPoints->RandomQuery(tags);
+    for (int draw = 1; index && draw < kMostDraws && IsTaken(mRandomPoints->Points()[*index].Pos); ++draw) {
+        index = mRandomPoints->RandomQuery(tags);
+    }
     mAgent->SetEnabled(true);
     if (index) AgentGotoDestion(*index);
+}
+
+bool SelectPlayerAI::IsTaken(const Vector3& place) const {
+    return MainScene_ && std::ranges::any_of(MainScene_->Players(), [&](const SelectPlayerAI* other) {
+        return other != this && glm::distance(other->mAgent->Destination(), place) < kStandingRoom;
+    });
 }
 
 void SelectPlayerAI::AgentGotoDestion(int index) {

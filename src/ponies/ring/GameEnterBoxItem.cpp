@@ -73,6 +73,7 @@ void GameEnterBoxItem::ShowEffect() {
 }
 
 void GameEnterBoxItem::HideEffect() {
+    mSpin->ResetToBeginning();
     mSpin->SetEnabled(false);
     // The wobble works on the node's scale, and would bring a closed ring's icon back to full size.
     CancelCalls(kShake);

@@ -1,0 +1,214 @@
+#include "content/hub/Meadow.h"
+#include "core/GameLayers.h"
+#include "ponies/progress/LevelUpPopup.h"
+#include "ponies/touch/TouchAnimation.h"
+#include "tables/PlayerLevelTemplate.h"
+#include "tests/ponies/hub/HubFixture.h"
+
+namespace fw {
+namespace {
+
+using HubTest = HubFixture;
+
+TEST_F(HubTest, ATapAnywhereOnAPonySelectsItAndADragAcrossItDoesNot) {
+    EnterHub();
+    const Vector2 head = PixelAt(Pony(1003).Node()->ToWorld({0, 0.9f, 0.35f}));
+    Drag(head + Vector2(25, 0), head);
+    EXPECT_EQ(Game().SelectPlayerKey(), 1001);
+
+    Run(0.5f);
+    Tap(head);
+    EXPECT_EQ(Game().SelectPlayerKey(), 1003);
+    EXPECT_EQ(Game().mSelectPlayer.Get(), Pony(1003).Node());
+    EXPECT_TRUE(Pony(1003).Node()->FindDescendant("SelectDog")->IsActive());
+    EXPECT_FALSE(Pony(1001).Node()->FindDescendant("SelectDog")->IsActive());
+}
+
+TEST_F(HubTest, TheSelectedPonyRunsToTheLastSpotTappedAndStaysThere) {
+    EnterHub();
+    SelectPlayerAI& pony = Pony(1001);
+    const Vector3 goal(0.5f, 0, -0.3f);
+    Tap(PixelAt({-0.95f, 0, -0.3f}));
+    Run(0.4f);
+    EXPECT_EQ(pony.Stage().GetCurStage(), PonyStage::kFreeRoam);
+    EXPECT_TRUE(SceneNode::Find("Art/move_tip"));
+    Tap(PixelAt(goal));
+
+    ASSERT_TRUE(Reaches(pony.Stage(), PonyStage::kIdle));
+    Run(40);
+    EXPECT_TRUE(IsNear(pony.Node()->Position(), goal, 0.1f));
+    EXPECT_FALSE(SceneNode::Find("Art/move_tip"));
+}
+
+TEST_F(HubTest, FencedOffByOtherPoniesTheSelectedOneComesAsNearAsItCan) {
+    EnterHub();
+    for (int key = 1002; key <= 1008; ++key) {
+        Pony(key).SetEnabled(false);
+        Pony(key).Node()->SetPosition({1.5f, 0, -0.3f + 0.5f * (key - 1002)});
+    }
+    Tap(PixelAt({2.9f, 0, 0.9f}));
+    Run(4);
+    EXPECT_EQ(Pony(1001).Stage().GetCurStage(), PonyStage::kIdle);
+    EXPECT_NEAR(Pony(1001).Node()->Position().x, 1, 0.25f);
+}
+
+TEST_F(HubTest, ThePanFollowsTheFingerWithinItsLimits) {
+    EnterHub();
+    const Vector3 home = CameraPlace();
+    const auto pan = [&](float from, float to) {
+        Drag({from, 500}, {to, 500});
+        Run(0.4f);
+        return CameraPlace() - home;
+    };
+    EXPECT_TRUE(IsNear(pan(700, 500), {0.6f, 0, 0}, 0.05f));
+    EXPECT_TRUE(IsNear(pan(1100, 100), {1.8f, 0, 0}));
+    pan(100, 1100);
+    EXPECT_TRUE(IsNear(pan(100, 1100), {-2.5f, 0, 0}));
+}
+
+TEST_F(HubTest, ADoubleTapCallsThePonyAndClosingTheRingFreesTheLawnAgain) {
+    EnterHub();
+    const Vector3 home = CameraPlace();
+    SelectPlayerAI& pony = Pony(1002);
+    TapNode("Players/1002");
+    TapNode("Players/1002");
+    ASSERT_TRUE(Reaches(Hub().Stage(), HubStage::kFarToNear, 0.1f));
+    EXPECT_FALSE(Ring().IsOpened());
+    ASSERT_TRUE(RunUntil([&] { return Ring().IsOpened(); }, 8));
+    EXPECT_GT(pony.Node()->Position().x, -0.8f);
+    EXPECT_NEAR(CameraPlace().x, pony.Node()->Position().x, 0.6f);
+
+    Run(1);
+    Tap({60, 360});
+    ASSERT_TRUE(Reaches(pony.Stage(), PonyStage::kLyingOnScreenLeave, 1));
+    EXPECT_EQ(Pony(1005).Stage().GetCurStage(), PonyStage::kAIRoam);
+    ASSERT_TRUE(Reaches(pony.Stage(), PonyStage::kIdle));
+    EXPECT_FALSE(Ring().IsOpened());
+    EXPECT_TRUE(IsNear(CameraPlace(), home));
+    EXPECT_EQ(TouchDispatcher::NodeAt({640, 500})->Name(), "MainTouch");
+}
+
+TEST_F(HubTest, TheHerdRoamsForTenMinutesWithoutStrayingStickingOrMerging) {
+    constexpr int kLooksPerSecond = 4;
+    EnterHub();
+    const auto herd = SceneNode::FindAllOfType<SelectPlayerAI>();
+    ASSERT_EQ(herd.size(), 8u);
+    std::map<SelectPlayerAI*, Vector3> lastPlace;
+    std::map<SelectPlayerAI*, float> walked;
+    float closest = kInfinity;
+    float longestWalk = 0;
+    for (int look = 0; look < 600 * kLooksPerSecond; ++look) {
+        for (SelectPlayerAI* pony : herd) lastPlace[pony] = pony->Node()->Position();
+        Run(1.0f / kLooksPerSecond);
+        for (SelectPlayerAI* pony : herd) {
+            const Vector3 place = pony->Node()->Position();
+            const Vector2 out = glm::abs(Vector2(place.x, place.z) - content::kLawnCenter) - content::kLawnSize / 2.0f;
+            ASSERT_LT(std::max({out.x, out.y, std::abs(place.y)}), 0.3f) << pony->Key();
+            walked[pony] += glm::distance(place, lastPlace[pony]);
+            if (pony->Stage().GetCurStage() != PonyStage::kIdle) {
+                longestWalk = std::max(longestWalk, pony->Stage().GetCurStageInstance()->TickTime());
+                continue;
+            }
+            for (SelectPlayerAI* other : herd) {
+                if (other == pony || other->Stage().GetCurStage() != PonyStage::kIdle) continue;
+                closest = std::min(closest, glm::distance(place, other->Node()->Position()));
+            }
+        }
+    }
+    EXPECT_GT(closest, 0.8f);
+    EXPECT_LT(longestWalk, 25);
+    for (SelectPlayerAI* pony : herd) {
+        if (pony->Selected()) {
+            EXPECT_EQ(walked[pony], 0);
+        } else {
+            EXPECT_GT(walked[pony], 30) << pony->Key();
+        }
+    }
+    printf("closest %f longest %f\n", closest, longestWalk);
+}
+
+class HubRewards : public HubFixture {
+protected:
+    static constexpr int kGems = 37;
+
+    /// Leaves the pony one point short of the first level whose gift is gems, and gives that level.
+    static const PlayerLevelTemplate& ComeCloseToAGiftOfGems() {
+        int level = 2;
+        while (LevelGift::Of(PlayerLevelTemplate::Tem(1001, level)).Is != LevelGift::Kind::Gems) ++level;
+        const PlayerLevelTemplate& row = *PlayerLevelTemplate::Tem(1001, level);
+        Game().SetPlayerExp(1001, row.MinExp - 1);
+        return row;
+    }
+
+    void ArriveWithRewards() {
+        Game().LastGemRewardsCount = kGems;
+        Game().LastExpRewardsCount = 3;
+        Scenes::Load("Boot");
+        ASSERT_TRUE(RunUntil([] { return SceneNode::Find("GetGem") != nullptr; }));
+    }
+};
+
+TEST_F(HubRewards, ArePaidOnceWithTheLevelUpAndItsGift) {
+    const PlayerLevelTemplate& level = ComeCloseToAGiftOfGems();
+    ArriveWithRewards();
+    EXPECT_FALSE(Hub().IsSceneTouchEnabled());
+    EXPECT_EQ(Game().QueryGemCount(), 0);
+
+    ASSERT_TRUE(RunUntil([] { return SceneNode::Find("LevelUpPopup") != nullptr; }, 3));
+    EXPECT_EQ(Game().QueryGemCount(), kGems);
+    Run(2);
+    Tap({640, 360});
+    Run(5);
+    EXPECT_FALSE(SceneNode::Find("LevelUpPopup"));
+
+    GoTo(kHubSceneName);
+    Run(3);
+    EXPECT_EQ(Game().QueryGemCount(), kGems + level.CoinRewards);
+    EXPECT_EQ(Game().QueryPlayerExp(1001), level.MinExp + 2);
+}
+
+TEST_F(HubRewards, ArePaidOnceWhenTheSceneEndsInMidFlight) {
+    ArriveWithRewards();
+    Scenes::Load(kHubSceneName);
+    Run(4);
+    EXPECT_EQ(Game().QueryGemCount(), kGems);
+    EXPECT_EQ(Game().QueryPlayerExp(1001), 3);
+}
+
+TEST_F(HubRewards, APonyAtTheTopLevelGetsOnlyTheGems) {
+    const int most = PlayerLevelTemplate::Tem(1001, Game().QueryPlayerMaxLevel(1001))->MinExp;
+    Game().SetPlayerExp(1001, most);
+    ArriveWithRewards();
+    Run(1.2f);
+    EXPECT_TRUE(Hub().IsSceneTouchEnabled());
+    EXPECT_EQ(Game().QueryGemCount(), kGems);
+    EXPECT_EQ(Game().QueryPlayerExp(1001), most);
+    EXPECT_EQ(Game().LastExpRewardsCount, 3);
+}
+
+TEST_F(HubTest, InTheNearViewALongStrokePetsThePonyAndTheBackButtonLeaves) {
+    EnterHub();
+    SceneNode* back = SceneNode::Create("Back");
+    back->SetLayer(kCharLayer);
+    back->Add<BoxCollider>()->SetSize({9, 9, 0});
+    back->Add<TouchAnimation>()->AniamtionName = "0008_Win";
+    Hub().Stage().SetNextStage(HubStage::kNearView);
+    SceneNode::Find("Screen_Center/NearViewTouch")->SetActive(true);
+    Run(1);
+
+    StagePerformer& pony = Pony(1001).Stage();
+    Drag({300, 450}, {550, 450});
+    EXPECT_EQ(pony.GetCurStage(), PonyStage::kIdle);
+    Drag({300, 450}, {700, 450});
+    EXPECT_EQ(pony.GetCurStage(), PonyStage::kLyingOnScreenTouch);
+    EXPECT_TRUE(Reaches(pony, PonyStage::kLyingOnScreenIdle));
+
+    TapNode("NearViewGoBack/Goback");
+    Run(1.5f);
+    EXPECT_EQ(Hub().Stage().GetCurStage(), HubStage::kFarView);
+    EXPECT_FALSE(SceneNode::Find("BlurQuad"));
+    EXPECT_FALSE(SceneNode::Find("NearViewTouch"));
+}
+
+}  // namespace
+}  // namespace fw
