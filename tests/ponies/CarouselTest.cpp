@@ -27,7 +27,8 @@ TEST_F(CarouselTest, ADragSnapsToTheNearestPonyAndStopsJustPastTheEnds) {
         float Held;
         int Key;
     };
-    for (const Case& c : {Case{-150, 4.25f, 1002}, Case{-240, 5, 1003}, Case{-600, 11, 1005}, Case{-600, 13, 1005}}) {
+    for (const Case& c :
+         {Case{-150, 4.25f, 1002}, Case{-240, 5, 1003}, Case{-600, 11, 1005}, Case{-600, 13, 1005}}) {
         const Vector2 start = PixelOf(Pony(Shown()));
         Press(start);
         MoveTo(start + Vector2(c.Drag, 0), 0.5f);

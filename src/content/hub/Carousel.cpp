@@ -33,7 +33,7 @@ Shape Stand(const Color& color) {
     return (Cylinder(kReach - 0.04f, kStandHeight, kHigh).Open().Paint(kCream) +
             Valance(kReach, 0.14f, {color, Lighter(color, 0.5f)}, 16).Up(kStandHeight) +
             Torus(kReach - 0.02f, 0.03f, 24, kTiny).Paint(kGold).Up(kStandHeight) +
-            Flat(outline::Star(0.52f)).TurnX(90).Paint(Lighter(color)).Up(kStandHeight + 0.005f))
+            Flat(outline::Star(0.52f)).TurnX(90).Paint(color).Up(kStandHeight + 0.005f))
         .Shaded(0.4f);
 }
 
@@ -50,7 +50,7 @@ void AddTurntable(SceneNode* art) {
     SceneNode* table = AddNode(art, "Root", {0, 0, kFrontZ + kRadius});
     for (int tag = 0; tag < SelectScene::kPonies; ++tag) {
         SceneNode* slot = AddSlot(table, std::to_string(SelectScene::kFirstKey + tag), kRainbow[tag]);
-        Place(SceneNode::Create("Pony", slot), kUp * (kStandHeight + 0.02f), 205, kPonyScale);
+        Place(SceneNode::Create("Pony", slot), kUp * (kStandHeight + 0.02f), 192, kPonyScale);
     }
 
     SceneNode* soon = AddSlot(table, "ComingSoon", kRainbow.back());

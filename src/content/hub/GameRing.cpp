@@ -9,6 +9,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Tweeners.h"
+#include "ponies/ring/GameEnterBox.h"
 #include "toolkit/touch/DragObject.h"
 
 namespace fw::content {
@@ -28,7 +29,20 @@ class Misting : public Component {
         // Not from nothing, since what cannot be seen takes no touch.
         mist->SetAlpha(0.05f);
         Tweens::Kill(mist);
-        Tweens::Fade(mist, 0.62f, 0.5f);
+        Tweens::Fade(mist, 0.52f, 0.5f);
+    }
+};
+
+/// Keeps the wheel as wide as the circle of icons that hang on it.
+class Unfolding : public Component {
+public:
+    Handle<SceneNode> Icons;
+
+private:
+    void LateUpdate() override {
+        const SceneNode* icon = Icons->Child(0);
+        const float reach = icon ? std::max(icon->LocalPosition().x, 0.0f) : 0;
+        Node()->SetLocalScale(Vector3(reach / GameEnterBox::kRadius));
     }
 };
 
@@ -43,13 +57,14 @@ void BuildRing(SceneNode& root) {
 
     // Large enough to cover the screen from its corner and from its middle.
     Sprite* mask = AddPicture(layer, "EventMask", "White", {}, Vector2(6000, 2000));
-    mask->SetTint(Color::Hex(0xF1DDFF));
+    mask->SetTint(Lighter(kCream, 0.4f));
     mask->Node()->Add<Misting>();
     mask->AddFollowingCollider();
     mask->Node()->Add<DragObject>()->CanDragMove = false;
     mask->Node()->Get<DragObject>()->TouchIncreaseZorder = 0;
 
-    AddGroup(layer, "Root");
+    SceneNode* wheel = AddPicture(layer, "Wheel", "GameWheel")->Node();
+    wheel->Add<Unfolding>()->Icons = AddGroup(layer, "Root");
     Button* button = AddRoundButton(layer, "Background", "", kRose, {}, 148);
     button->Sound.clear();
     Sway(AddIcon(button->Node(), "IconGames", {0, 12}, 104)->Node(), 5, 2.4f);

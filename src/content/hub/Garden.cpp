@@ -41,27 +41,28 @@ Shape Turf() {
         // A pool of sunlight where the ponies play, and deeper green around it.
         const float out = glm::length((Vector2(p.x, p.z) - kLawnCenter) / Vector2(5.2f, 2.5f));
         const Color turf =
-            Mix(Mix(kGrass, kLime, 0.62f), Mix(kGrass, kLeaf, 0.75f), SmoothStep(0.3f, 1.15f, out));
+            Mix(Mix(kGrass, kLime, 0.62f), Mix(kLeaf, kPine, 0.12f), SmoothStep(0.3f, 1.3f, out));
         return Mix(turf, MeadowColor(p, 1.3f), 0.3f);
     });
 }
 
 /// Flat stones that lead from the gate onto the lawn.
 Shape GateWay() {
-    const Path way =
-        path::Smooth({{kGateX, 0, 3.5f}, {kGateX, 0, 2.6f}, {0.35f, 0, 1.8f}}, 2);
+    const Path way = path::Smooth({{kGateX, 0, 3.5f}, {kGateX, 0, 2.6f}, {0.35f, 0, 1.8f}}, 2);
     return Many(static_cast<int>(way.size()), [&](int i) {
         const float size = 0.78f - 0.05f * i;
         const Shape stone = Slab(Puddle(size, size * 0.52f, i, 12), 0.03f, 0.012f).LitFrom(kUp, 0.5f);
- return stone.Gradient(kBiscuit, i % 2 ? kCream : kSand).Move(way[i] + kRight * (i % 2 ? 0.08f : -0.08f));
+        return stone.Gradient(kBiscuit, i % 2 ? kCream : kSand)
+            .Move(way[i] + kRight * (i % 2 ? 0.08f : -0.08f));
     });
 }
 
 /// Along x from the origin. Its pickets are flat: they are only ever seen from the front.
 Shape Pickets(float length) {
     constexpr float kSpacing = 0.2f;
-    const Shape picket = Flat(outline::Arch(0.125f, 0.36f, 4)).Gradient(Darker(kSnow, 0.2f), kSnow);
-    const Shape rail = Flat(outline::Rectangle(length, 0.045f)).Paint(Darker(kSnow, 0.4f));
+    const Shape picket =
+        Flat(outline::Arch(0.125f, 0.33f, 4)).Gradient(Darker(kCream, 0.55f), Lighter(kCream, 0.5f));
+    const Shape rail = Flat(outline::Rectangle(length, 0.045f)).Paint(Darker(kCream, 0.6f));
     return (picket.Row(static_cast<int>(std::lround(length / kSpacing)), kRight * kSpacing) +
             rail.At({{0, 0.11f, 0.02f}, {0, 0.23f, 0.02f}}))
         .Move(length / 2, 0, 0);
@@ -69,8 +70,8 @@ Shape Pickets(float length) {
 
 Shape Fence() {
     const Shape post = Cylinder(0.065f, 0.5f, kLow, 0.02f).Paint(kSnow) + PlumpHeart(0.22f, kRose).Up(0.58f);
-    const Shape fence = Pickets(5.6f).Move(-5.6f - kGateWidth / 2, 0, 0) + Pickets(7.6f).Move(kGateWidth / 2, 0, 0) +
-                        post.Row(2, kRight * kGateWidth);
+    const Shape fence = Pickets(5.6f).Move(-5.6f - kGateWidth / 2, 0, 0) +
+                        Pickets(7.6f).Move(kGateWidth / 2, 0, 0) + post.Row(2, kRight * kGateWidth);
     return fence.Tint(kWhite.WithAlpha(0.5f)).Move(kGateX, 0, kFenceZ);
 }
 
@@ -100,12 +101,13 @@ void AddStable(SceneNode* still, Planting& planting) {
     AddShape(still, "StableShadow", shadow.Move(kStable.x, 0, kStable.y), "BlobShadow");
     planting.KeepClear(kStable, 1.4f);
     planting.Add(FloweringBush(kBlush, 1, kMedium), {-5.9f, 0.5f}, 0.6f);
-    planting.Scatter({Tulip(kCherry), Tulip(kButter), Tulip(kRose), Lupin()}, 12, Within({-5.3f, 0.4f}, 0, 0.9f), 0.8f);
+    planting.Scatter({Tulip(kCherry), Tulip(kButter), Tulip(kRose), Lupin()}, 12,
+                     Within({-5.3f, 0.4f}, 0, 0.9f), 0.8f);
 }
 
 void PlantTrees(Planting& planting) {
-    planting.Add(BlossomTree(kBlush, 0, 14), {-4.35f, 4.1f}, 0.74f, 10);
-    planting.Add(FruitTree(kCherry, 1, 14), {4.55f, 4.1f}, 0.72f, -10);
+    planting.Add(BlossomTree(kBlush, 0, kMedium), {-4.35f, 4.1f}, 0.74f, 10);
+    planting.Add(FruitTree(kCherry, 1, kMedium), {4.55f, 4.1f}, 0.72f, -10);
     planting.Add(BlossomTree(kLilac, 2, kMedium), {7.3f, 4.3f}, 0.7f);
     planting.Add(RoundTree(kGrass, 3, kMedium), {-8.9f, 4.4f}, 0.8f);
 }
@@ -114,7 +116,7 @@ void PlantBorders(Planting& planting) {
     const std::array<Color, 4> blooms{kBlush, kButter, kSnow, kLilac};
     int seed = 0;
     for (const float x : {-3.9f, -1.9f, 2.1f, 3.6f, 6.3f}) {
-        planting.Add(FloweringBush(blooms[seed % blooms.size()], seed, kMedium), {x, kFenceZ - 0.2f},
+        planting.Add(FloweringBush(blooms[seed % blooms.size()], seed, 10), {x, kFenceZ - 0.2f},
                      seed % 2 ? 0.42f : 0.52f);
         ++seed;
     }
@@ -126,10 +128,11 @@ void PlantBorders(Planting& planting) {
     planting.Add(Mushroom(kViolet, kMedium), {-3.3f, kBorderZ}, 0.6f, 180);
     const std::array<Color, 5> petals{kSnow, kRose, kButter, kLilac, kSky};
     for (const float x : {-4.5f, -3.8f, -2.6f, -1.7f, -0.55f, 0.3f, 1.8f, 2.6f, 3.5f}) {
-        const Shape clump = Daisy(petals[seed % petals.size()], true) +
-                            Daisy(petals[(seed + 2) % petals.size()], true).Scale(0.72f).TurnZ(-14).Move(0.2f, 0, -0.1f) +
-                            Tulip(seed % 2 ? kCherry : kRose).Scale(0.8f).TurnZ(12).Move(-0.19f, 0, 0.05f) +
-                            GrassTuft(kGrass, seed).Move(0, 0, 0.1f);
+        const Shape clump =
+            Daisy(petals[seed % petals.size()], true) +
+            Daisy(petals[(seed + 2) % petals.size()], true).Scale(0.72f).TurnZ(-14).Move(0.2f, 0, -0.1f) +
+            Tulip(seed % 2 ? kCherry : kRose).Scale(0.8f).TurnZ(12).Move(-0.19f, 0, 0.05f) +
+            GrassTuft(kGrass, seed).Move(0, 0, 0.1f);
         planting.Add(clump, {x, kBorderZ - 0.1f * static_cast<float>(1 + seed % 3)}, 0.66f);
         ++seed;
     }
@@ -145,14 +148,14 @@ void SprinkleLawn(Planting& planting) {
     };
     const Planting::Area lawn = kit::Between({-7, kBorderZ + 0.2f}, {6.5f, kFenceZ - 0.5f});
     planting.Scatter({posy(kSnow), floret(kBlush), floret(kSnow), posy(kButter)}, 40, lawn);
-    planting.Scatter({GrassTuft(kLime, 2), GrassTuft(kLime, 3)}, 50, lawn, 0.36f);
+    planting.Scatter({GrassTuft(kLime, 2), GrassTuft(kLime, 3)}, 40, lawn, 0.36f);
 }
 
 }  // namespace
 
 void AddGarden(SceneNode* still, SceneNode* moving) {
     AddShape(still, "Turf", Turf() + GateWay() + Fence());
-    Planting planting(Brow, 2);
+    Planting planting(Brow, 1.4f);
     planting.KeepClear({{kGateX, 0, 4}, {0.35f, 0, 1.8f}}, 0.9f);
     AddPond(still, moving, planting);
     AddStable(still, planting);

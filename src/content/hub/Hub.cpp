@@ -23,10 +23,10 @@ using namespace kit;
 /// The camera starts this far from its place, and glides in as the loading screen goes.
 const Vector3 kOpeningOffset{0, 0.15f, -0.45f};
 
-constexpr float kPonyScale = 0.85f;
+constexpr float kPonyScale = 0.82f;
 /// What a walking pony keeps from the lawn's edge and from a pony that stands. Small enough that it
 /// can slip between two on neighbouring roam points.
-constexpr float kElbowRoom = 0.32f;
+constexpr float kElbowRoom = 0.38f;
 /// Taps this far around the lawn still send a pony, to the nearest place that it can reach.
 constexpr float kTapMargin = 2;
 
@@ -40,12 +40,12 @@ struct Spot {
 /// In two staggered rows, so that each face shows even on the narrowest screen.
 constexpr std::array<Spot, 8> kHerd{{{-0.2f, -0.1f, 150},
                                      {-1.55f, 0.25f, 140},
-                                     {1.25f, 0.1f, 225},
+                                     {1.45f, 0.05f, 225},
                                      {-1.05f, 1.75f, 135},
-                                     {1.3f, 2.3f, 225},
-                                     {-2.6f, 1.6f, 130},
-                                     {2.45f, 1.35f, 235},
-                                     {0.35f, 1.4f, 215}}};
+                                     {1.55f, 2.4f, 225},
+                                     {-2.75f, 1.5f, 130},
+                                     {2.6f, 1.35f, 235},
+                                     {0.55f, 1.3f, 215}}};
 
 void AddCameras(SceneNode* art) {
     SceneNode* camera = AddMeadowCamera(art);

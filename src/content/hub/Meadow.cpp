@@ -25,7 +25,10 @@ void DropUnseenFaces(MeshRenderer& renderer) {
         });
         if (isSeen) data.Indices.insert(data.Indices.end(), corner, corner + 3);
     }
-    renderer.SetMesh(MakeRef<Mesh>(std::move(data)));
+    // The mesh may be shared with other scenes.
+    const auto trimmed = MakeRef<Mesh>(std::move(data));
+    trimmed->BindPoses = renderer.SharedMesh()->BindPoses;
+    renderer.SetMesh(trimmed);
 }
 
 }  // namespace

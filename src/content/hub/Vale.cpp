@@ -117,17 +117,15 @@ Shape HotAirBalloon() {
     const Outline profile =
         outline::Smooth({{0.3f, 0}, {0.85f, 0.75f}, {1.05f, 1.4f}, {0.75f, 2.05f}, {0, 2.35f}}, 2);
     const Shape ropes = Rod({0.2f, -0.45f, 0}, {0.3f, 0.02f, 0}, 0.025f, 3).Paint(kCocoa).MirrorX();
-    return Lathe(profile)
-               .Wedges({kRose, kButter, kBerry, kSnow}, 12)
-               .Tint(kWhite.WithAlpha(0.6f)) +
-           ropes + Cone(0.2f, 0.32f, 6, 0.27f).Paint(kBiscuit).Up(-0.75f);
+    return Lathe(profile).Wedges({kRose, kButter, kBerry, kSnow}, 12).Tint(kWhite.WithAlpha(0.6f)) + ropes +
+           Cone(0.2f, 0.32f, 6, 0.27f).Paint(kBiscuit).Up(-0.75f);
 }
 
 void AddHeavens(SceneNode* vale) {
     AddDaylight(vale, {.Zenith = Color::Hex(0x3F9BF2),
                        .Middle = Color::Hex(0x7CC6FC),
                        .Horizon = Color::Hex(0xF3EEFB),
-                       .HazeRange = {70, 420},
+                       .HazeRange = {88, 470},
                        .HazeStrength = 0.9f});
     AddSkyRainbow(vale, {-6, -10, 178}, 39);
 
@@ -137,8 +135,9 @@ void AddHeavens(SceneNode* vale) {
     // Where each starts, how high it flies and its size.
     const std::array<Vector3, 7> clouds{{{-205, 30, 6},
                                          {-140, 44, 7},
-                                         {-78, 36, 6}, {8, 20, 3.5f},
-                                         {92, 47, 7},
+                                         {-78, 36, 6},
+                                         {46, 36, 4.5f},
+                                         {98, 48, 7},
                                          {150, 31, 5},
                                          {215, 45, 6}}};
     for (int seed = 0; const Vector3& cloud : clouds) {
@@ -161,9 +160,8 @@ void AddVale(SceneNode* still, SceneNode* moving) {
           1.22f);
     AddWoods(vale);
 
-    SceneNode* life = AddNode(moving, "Vale", kValePlace, {kTilt, 0, 0});
-    Place(AddBuildingModel(*life, "BuildingAT07"), kMillHill.Point(kMillHill.Center, -0.25f), -25, 1.7f);
-    AddHeavens(life);
+    Place(AddBuildingModel(*vale, "BuildingAT07"), kMillHill.Point(kMillHill.Center, -0.25f), -25, 1.8f);
+    AddHeavens(AddNode(moving, "Heavens", kValePlace, {kTilt, 0, 0}));
 }
 
 }  // namespace fw::content

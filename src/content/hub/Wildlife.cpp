@@ -46,7 +46,7 @@ void AddButterflies(SceneNode* parent) {
     float phase = 0;
     for (const Butterfly& butterfly : {Butterfly{{-2.4f, 1.15f, 2.2f}, 1.1f, 24, kBerry},
                                        Butterfly{{2.7f, 1.05f, 1.8f}, 0.9f, -28, kTangerine},
-                                       Butterfly{{0.6f, 0.42f, -1.1f}, 0.55f, 34, kCornflower}}) {
+                                       Butterfly{{1.0f, 0.3f, -1.0f}, 0.45f, 34, kCornflower}}) {
         phase += 0.3f;
         SceneNode* body = AddCircler(parent, "Butterfly", butterfly.Center, butterfly.Radius, 360 * phase,
                                      butterfly.DegreesPerSecond);

@@ -117,8 +117,8 @@ void SelectPlayerAI::WalkToRandomPoint(std::uint32_t tags) {
 
 bool SelectPlayerAI::IsTaken(const Vector3& place) const {
     return MainScene_ && std::ranges::any_of(MainScene_->Players(), [&](const SelectPlayerAI* other) {
-        return other != this && glm::distance(other->mAgent->Destination(), place) < kStandingRoom;
-    });
+               return other != this && glm::distance(other->mAgent->Destination(), place) < kStandingRoom;
+           });
 }
 
 void SelectPlayerAI::AgentGotoDestion(int index) {

@@ -18,7 +18,6 @@ constexpr std::string_view kHideOver = "OnHideOver";
 const Vector3 kCornerPlace{-100, 100, 0};
 constexpr float kFlightTime = 0.6f;
 constexpr float kFanTime = 0.3f;
-constexpr float kRadius = 220;
 /// Real seconds: the flight and the fan.
 constexpr float kHintDelay = 0.9f;
 

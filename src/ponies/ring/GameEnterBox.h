@@ -16,6 +16,9 @@ class GameEnterBoxItem;
 /// Button "Background", the icons' parent "Root" and the DragObject "EventMask", which covers the screen.
 class GameEnterBox : public Component {
 public:
+    /// Of the circle of icons, in UI units.
+    static constexpr float kRadius = 220;
+
     /// Under "UI Root/Screen_BottomRight". It can be opened from its first frame on.
     static GameEnterBox* Generate(Action onFirstHide = {});
 

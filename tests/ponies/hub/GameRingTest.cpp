@@ -9,7 +9,9 @@ class GameRingTest : public HubFixture {
 protected:
     static SceneNode* Part(std::string_view name) { return Ring().Node()->FindDescendant(name); }
     static Vector3 OnScreen(const SceneNode* node) { return {PixelOf(node), 0}; }
-    static bool Spins(std::string_view game) { return Part(game)->GetInChildren<RotationTweener>()->IsEnabled(); }
+    static bool Spins(std::string_view game) {
+        return Part(game)->GetInChildren<RotationTweener>()->IsEnabled();
+    }
 
     void Toggle() {
         Tap(PixelOf(Part("Background")));

@@ -28,7 +28,9 @@ TEST_F(HubPieces, RoamPointsAreTaggedAndThoseOffTheLawnDropped) {
         points->CenterRadius = 1;
     }
     ASSERT_EQ(points->Points().size(), 15u);
-    const auto tagNear = [&](float x, float z) { return points->Points()[points->QueryIndex({x, 0, z})].pointTag; };
+    const auto tagNear = [&](float x, float z) {
+        return points->Points()[points->QueryIndex({x, 0, z})].pointTag;
+    };
     EXPECT_EQ(tagNear(0, 0.8f), RandomPoints::CenterPoint);
     EXPECT_EQ(tagNear(1, 1), RandomPoints::CenterArea);
     EXPECT_EQ(tagNear(1, 0), RandomPoints::OutSide);

@@ -28,7 +28,7 @@ TEST_F(HubTest, TheSelectedPonyRunsToTheLastSpotTappedAndStaysThere) {
     EnterHub();
     SelectPlayerAI& pony = Pony(1001);
     const Vector3 goal(0.5f, 0, -0.3f);
-    Tap(PixelAt({-0.95f, 0, -0.3f}));
+    Tap(PixelAt({-0.7f, 0, -0.35f}));
     Run(0.4f);
     EXPECT_EQ(pony.Stage().GetCurStage(), PonyStage::kFreeRoam);
     EXPECT_TRUE(SceneNode::Find("Art/move_tip"));
@@ -102,7 +102,8 @@ TEST_F(HubTest, TheHerdRoamsForTenMinutesWithoutStrayingStickingOrMerging) {
         Run(1.0f / kLooksPerSecond);
         for (SelectPlayerAI* pony : herd) {
             const Vector3 place = pony->Node()->Position();
-            const Vector2 out = glm::abs(Vector2(place.x, place.z) - content::kLawnCenter) - content::kLawnSize / 2.0f;
+            const Vector2 out =
+                glm::abs(Vector2(place.x, place.z) - content::kLawnCenter) - content::kLawnSize / 2.0f;
             ASSERT_LT(std::max({out.x, out.y, std::abs(place.y)}), 0.3f) << pony->Key();
             walked[pony] += glm::distance(place, lastPlace[pony]);
             if (pony->Stage().GetCurStage() != PonyStage::kIdle) {
@@ -124,7 +125,6 @@ TEST_F(HubTest, TheHerdRoamsForTenMinutesWithoutStrayingStickingOrMerging) {
             EXPECT_GT(walked[pony], 30) << pony->Key();
         }
     }
-    printf("closest %f longest %f\n", closest, longestWalk);
 }
 
 class HubRewards : public HubFixture {
