@@ -34,7 +34,7 @@ void main() {
 const vec3 kLine = vec3(0.25, 0.13, 0.29);
 const vec3 kLip = vec3(0.56, 0.27, 0.4);
 const vec3 kBlush = vec3(1.0, 0.5, 0.62);
-const vec2 kEyeCenter = vec2(0.135, 0.012);
+const vec2 kEyeCenter = vec2(0.128, 0.01);
 const float kPaintedWidth = 0.32;
 
 vec4 gPaint = vec4(0.0);
@@ -127,7 +127,7 @@ void Eye(vec2 face, float side) {
 
 // `p` is the muzzle as seen from the front, centred on the mouth.
 void Muzzle(vec2 p) {
-    vec2 nostril = p - vec2(0.043, 0.056);
+    vec2 nostril = p - vec2(0.042, 0.052);
     nostril.y -= 0.35 * nostril.x;
     Lay(kLip, 0.62 * Within(length(nostril * vec2(0.8, 1.1)) - 0.0078));
 
@@ -159,7 +159,7 @@ void main() {
     gPixel = pixel / _EyeShape.x;
     Eye(face, sign(vUv.x));
     gPixel = muzzlePixel;
-    if (vModelled.z > 0.41) Muzzle(vec2(abs(vModelled.x), vModelled.y - 0.682));
+    if (vModelled.z > 0.405) Muzzle(vec2(abs(vModelled.x), vModelled.y - 0.682));
 
     vec3 light = vec3(clamp(vLight.x, -1.0, 1.0), 0.0, vLight.z);
     oColor = vec4(Shade(gPaint.rgb / max(gPaint.a, 0.001), light, 0.6), 1.0) * gPaint.a;

@@ -96,9 +96,9 @@ void AddSubject(SceneNode& parent, const DressupTemplate& dress) {
 
 kit::PortraitView ViewOf(LocationDressUp place) {
     switch (place) {
-        case Clothes: return {.Yaw = 62, .Pitch = 14};
-        case Face: return {.Yaw = -20, .Pitch = 2};
-        case Hair: return {.Yaw = -24, .Pitch = 8};
+        case Clothes: return {.Yaw = -62, .Pitch = 14};
+        case Face: return {.Yaw = 18, .Pitch = 2};
+        case Hair: return {.Yaw = 24, .Pitch = 8};
         case Wings: return {.Yaw = -40, .Pitch = 16};
         default: return {.Yaw = -22, .Pitch = 18};
     }

@@ -13,7 +13,7 @@ using namespace motif;
 /// The width of each half of the face that the paint covers; the face shader has the same.
 constexpr float kPaintedWidth = 0.32f;
 constexpr float kNoInk = 1;
-const Vector2 kEye{0.135f, 0.012f};
+const Vector2 kEye{0.128f, 0.01f};
 const Vector2 kCheek{0.195f, -0.084f};
 
 enum class Glint { Round, Sparkle, Heart };
@@ -75,8 +75,8 @@ Vector3 ButterflyMask(Vector2 at) {
 }
 
 Vector3 Spectacles(Vector2 at) {
-    const float bridge = Stroke(at, {0, 0.04f}, {0.052f, 0.03f}, 0.006f, 0.006f);
-    const float arm = Stroke(at, {0.225f, 0.03f}, {0.31f, 0.05f}, 0.006f, 0.006f);
+    const float bridge = Stroke(at, {0, 0.04f}, {0.046f, 0.03f}, 0.006f, 0.006f);
+    const float arm = Stroke(at, {0.218f, 0.03f}, {0.31f, 0.05f}, 0.006f, 0.006f);
     return {Disc(at - kEye, 0.086f),
             std::min({Ring(at - kEye - Vector2(0.003f, 0.004f), 0.087f, 0.007f), bridge, arm}), kNoInk};
 }

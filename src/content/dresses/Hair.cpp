@@ -56,7 +56,7 @@ public:
         const Profile& swell = part == Part::Tail ? kPlume : kTapering;
         Add(part, shade,
             Strand(Through(std::move(path)), [&](float t) { return width * swell(t); },
-                   {7, rings,
+                   {width > 0.077f ? 7 : 6, rings,
                     part == Part::Tail   ? 0.9f
                     : part == Part::Mane ? 0.78f
                                          : 0.62f,
@@ -73,7 +73,7 @@ public:
         const Vector3 axis = glm::cross(outwards, kUp);
         Add(part, shade,
             Strand(Through(std::move(path)), [&](float t) { return width * swell(t); },
-                   {6, 17, 0.95f, [&](const Vector3&) { return axis; }}));
+                   {6, 15, 0.95f, [&](const Vector3&) { return axis; }}));
     }
 
     /// Links that lean left and right in turn, in all the hair's colours.
@@ -127,9 +127,9 @@ void SweptForelock(Hairdresser& hair) {
               {OnSkull(104, 6, -0.01f), OnSkull(82, 10, 0.026f), OnSkull(64, 24, 0.026f),
                OnSkull(62, 42, 0.02f), OnSkull(70, 56, 0.05f)},
               7);
-    hair.Lock(Part::Forelock, 2, 0.052f,
-              {OnSkull(100, -8, -0.01f), OnSkull(76, -22, 0.012f), OnSkull(58, -36, 0.012f),
-               OnSkull(50, -54, 0.008f)},
+    hair.Lock(Part::Forelock, 2, 0.05f,
+              {OnSkull(84, -6, -0.01f), OnSkull(64, -18, 0.006f), OnSkull(50, -34, 0.008f),
+               OnSkull(48, -56, 0.008f)},
               7);
 }
 
@@ -195,7 +195,7 @@ void Waves(Hairdresser& hair) {
                {-0.185f, 0.68f, 0.07f},
                {-0.275f, 0.645f, 0.03f}},
               11);
-    hair.Lock(Part::Tail, 0, 0.1f,
+    hair.Lock(Part::Tail, 0, 0.092f,
               {kDock,
                {0, 0.6f, -0.4f},
                {0, 0.55f, -0.54f},
@@ -206,25 +206,25 @@ void Waves(Hairdresser& hair) {
     hair.Lock(Part::Tail, 1, 0.072f,
               {kDock,
                {0.04f, 0.56f, -0.39f},
-               {0.06f, 0.49f, -0.49f},
-               {0.06f, 0.33f, -0.51f},
-               {0.05f, 0.19f, -0.51f},
-               {0.04f, 0.12f, -0.61f}},
+               {0.075f, 0.5f, -0.5f},
+               {0.085f, 0.35f, -0.53f},
+               {0.075f, 0.22f, -0.53f},
+               {0.13f, 0.16f, -0.61f}},
               9);
     hair.Lock(Part::Tail, 2, 0.068f,
               {kDock,
                {-0.04f, 0.56f, -0.39f},
-               {-0.06f, 0.5f, -0.49f},
-               {-0.065f, 0.36f, -0.51f},
-               {-0.06f, 0.24f, -0.5f},
-               {-0.08f, 0.15f, -0.57f}},
+               {-0.075f, 0.51f, -0.5f},
+               {-0.085f, 0.38f, -0.52f},
+               {-0.08f, 0.27f, -0.52f},
+               {-0.14f, 0.21f, -0.58f}},
               9);
 }
 
 void Curls(Hairdresser& hair) {
     hair.Lock(Part::Forelock, 0, 0.072f,
-              {OnSkull(104, 0, -0.01f), OnSkull(74, -2, 0.022f), OnSkull(48, 4, 0.024f),
-               OnSkull(39, 26, 0.024f), OnSkull(48, 46, 0.035f), OnSkull(62, 42, 0.07f)},
+              {OnSkull(104, -4, -0.01f), OnSkull(78, -6, 0.018f), OnSkull(54, 0, 0.02f),
+               OnSkull(42, 20, 0.018f), OnSkull(43, 40, 0.022f), OnSkull(58, 52, 0.05f)},
               13);
     hair.Lock(Part::Forelock, 1, 0.056f,
               {OnSkull(100, -4, -0.01f), OnSkull(74, -16, 0.016f), OnSkull(54, -30, 0.014f),
@@ -245,11 +245,11 @@ void Curls(Hairdresser& hair) {
               -kForward, 0.1f);
     hair.Lock(Part::Tail, 1, 0.072f,
               {kDock,
-               {0.02f, 0.55f, -0.39f},
-               {0.03f, 0.45f, -0.46f},
-               {0.03f, 0.28f, -0.46f},
-               {0.02f, 0.15f, -0.53f},
-               {0, 0.15f, -0.64f}},
+               {0.04f, 0.56f, -0.39f},
+               {0.075f, 0.47f, -0.48f},
+               {0.075f, 0.31f, -0.48f},
+               {0.07f, 0.18f, -0.52f},
+               {0.11f, 0.16f, -0.62f}},
               9);
 }
 

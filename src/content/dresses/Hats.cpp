@@ -61,7 +61,7 @@ void BigBow(Garment& hat) {
 }
 
 void Tiara(Garment& hat) {
-    hat.Add(Points(0.095f, 0.13f, 8, 0.75f), kButter);
+    hat.Add(Points(0.095f, 0.13f, 8, 0.6f), kButter);
     hat.Add(Pinned(Gem(kSky), 0.04f, {0, 0.05f, 0.115f}));
     hat.Add(Pinned(Bead(kPearl), 0.016f, {0, 0.135f, 0.124f}));
     hat.AddPair(Pinned(Bead(kPearl), 0.014f, {0.085f, 0.12f, 0.085f}));

@@ -42,7 +42,7 @@ Vector2 Faceted(float t) {
 
 struct Vane {
     Outline Shape = Round;
-    int Corners = 12;
+    int Corners = 10;
     /// How far each face bulges; 0 makes a single sheet.
     float Bulge = 0.014f;
 };
@@ -75,7 +75,7 @@ void Fan(Garment& wing, const Vane& vane, const std::vector<Color>& tones, float
 
 void Coverts(Garment& wing, const Color& tone, float length) {
     for (float angle : {52.0f, 24.0f, -4.0f})
-        wing.Add(Spread({Round, 8, 0.03f}, angle, length * (0.8f + angle / 260), 0.095f, tone));
+        wing.Add(Spread({Round, 7, 0.03f}, angle, length * (0.8f + angle / 260), 0.095f, tone));
 }
 
 Print Inked(Vector3 (*distances)(Vector2), const Color& first, const Color& second = kClear,

@@ -66,7 +66,7 @@ void AddHoppingTokens(SceneNode* parent) {
 }
 
 void AddFlight(SceneNode* page, LoadingScene& loading) {
-    loading.PonyRoot = AddGroup(AddGroup(page, "Flight"), "PonyRoot", {-kOffScreen, -120});
+    loading.PonyRoot = AddGroup(AddGroup(page, "Flight"), "FlyingPony", {-kOffScreen, -120});
     auto* flight = loading.PonyRoot->Add<PositionTweener>();
     flight->From = loading.PonyRoot->LocalPosition();
     flight->To = {0, 0, 0};

@@ -86,9 +86,9 @@ const Breed& BreedOf(int number) {
     static const Breed kBreeds[kPonyCount] = {
         // Coat, muzzle, marks, hooves, ear tips; hair.
         {1, Hex(0xFFF4E6), Hex(0xFFD9D6), Hex(0xFFB3C7), Hex(0xF58FB2), Hex(0xFFC2D1),
-         {Hex(0xF76FA3), Hex(0xFFA98C), Hex(0xFFDF85)}, 1, BrowHeart, Dapples},
+         {Hex(0xF76FA3), Hex(0xFFA98C), Hex(0xFFDF85)}, -1, BrowHeart, Dapples},
         {2, Hex(0xA9ECD2), Hex(0xF6FFF2), Hex(0xF6FFF2), Hex(0x9C7FDD), Hex(0x7FD6BE),
-         {Hex(0x9B78E6), Hex(0xCDB2FA), Hex(0xFFF3FA)}, -1, Blaze, SocksAndBib},
+         {Hex(0x9B78E6), Hex(0xCDB2FA), Hex(0xFFF3FA)}, 1, Blaze, SocksAndBib},
         {3, Hex(0xFFBE8F), Hex(0xFFF0DA), Hex(0xFFF5E4), Hex(0xC9795E), Hex(0xEE9468),
          {Hex(0x35BDB9), Hex(0x86E3CE), Hex(0xE9FFF0)}, 1, FawnSpots, Dapples},
         {4, Hex(0xBEA2F2), Hex(0xF1E6FF), Hex(0xFFF3C4), Hex(0x7F5FC4), Hex(0x9878DE),

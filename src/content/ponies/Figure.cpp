@@ -8,7 +8,7 @@ namespace {
 
 using namespace kit::sculpt;
 
-constexpr int kTriangles = 1640;
+constexpr int kTriangles = 1480;
 const Vector3 kRumpCenter{0, 0.41f, -0.15f};
 const Vector3 kChestCenter{0, 0.41f, 0.085f};
 const Vector3 kNeckBase{0, 0.47f, 0.115f};
@@ -27,13 +27,13 @@ float TrunkDistance(const Vector3& point) {
     const float tummy = EggDistance(point, {0, 0.385f, -0.035f}, {0.178f, 0.172f, 0.22f});
     const float barrel = Melt(LimbDistance(point, kRumpCenter, 0.175f, kChestCenter, 0.163f), tummy, 0.02f);
     return Melt(barrel, LimbDistance(point, kNeckBase, 0.118f, kNeckBase + kNeckHeading * 0.24f, 0.095f),
-                0.05f);
+                0.065f);
 }
 
 float HeadDistance(const Vector3& point) {
     const float cheeks = EggDistance(point, {0, 0.742f, 0.23f}, {0.205f, 0.125f, 0.165f});
     return Melt(Melt(EggDistance(point, kHeadCenter, kHeadRadii), cheeks, 0.025f), MuzzleDistance(point),
-                0.035f);
+                0.028f);
 }
 
 float LegDistance(const Vector3& point) {
@@ -41,10 +41,11 @@ float LegDistance(const Vector3& point) {
     return -Melt(Melt(-side, point.y, 0.03f), 0.38f - point.y, 0.06f);
 }
 
-/// The head is what one looks at, and straight legs would keep no rings to bend at.
+/// The head is what one looks at, and straight legs and neck would keep no rings to bend at.
 Vector3 Emphasis(const Vector3& point) {
     const float head = SmoothStep(0.5f, 0.68f, point.y);
-    const float ripple = 0.012f * std::sin(point.y * 42) * SmoothStep(0.34f, 0.26f, point.y);
+    const float ripple =
+        std::sin(point.y * 42) * Mix(0.012f, 0.005f, SmoothStep(0.26f, 0.34f, point.y)) * (1 - head);
     return point + (point - Vector3(0, 0.6f, 0.15f)) * (1.5f * head) + Vector3(ripple, 0, ripple);
 }
 
@@ -59,7 +60,7 @@ SkinWeights TrunkSkinAt(const Vector3& point) {
 }  // namespace
 
 float MuzzleDistance(const Vector3& point) {
-    return EggDistance(point, {0, 0.708f, 0.378f}, {0.122f, 0.095f, 0.104f});
+    return EggDistance(point, {0, 0.706f, 0.37f}, {0.116f, 0.09f, 0.098f});
 }
 
 float LegRadius(float height) {

@@ -40,7 +40,7 @@ void RegisterPonies() {
             [number](SceneNode& root) { pony::BuildPony(root, pony::BreedOf(number)); });
         kit::RegisterIcon(PonyPortraitSprite(key), {128, 128},
                           [number](SceneNode& parent) { AddBust(parent, pony::BreedOf(number)); },
-                          {.Yaw = -22, .Pitch = 4});
+                          {.Yaw = -20 * pony::BreedOf(number).Parting, .Pitch = 4});
     }
 }
 

@@ -132,10 +132,11 @@ float Melt(float a, float b, float softness) {
 }
 
 Vector3 NormalOf(const Solid& solid, const Vector3& point) {
-    constexpr float kStep = 0.004f;
+    // Wide enough to smooth over creases that the triangles are too coarse to show.
+    constexpr float kStep = 0.016f;
     Vector3 slope;
-    for (const Vector3& corner : {Vector3(1, -1, -1), Vector3(-1, -1, 1), Vector3(-1, 1, -1), kOne})
-        slope += corner * solid(point + corner * kStep);
+    for (const Vector3& axis : {kRight, kUp, kForward})
+        slope += axis * (solid(point + axis * kStep) - solid(point - axis * kStep));
     return Normalized(slope);
 }
 

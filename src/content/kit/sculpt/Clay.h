@@ -30,7 +30,7 @@ struct Casting {
     std::function<Vector3(const Vector3&)> Emphasis;
 };
 
-/// The solid's surface as one closed mesh with exact normals.
+/// The solid's surface as one closed mesh with smooth normals.
 MeshData Cast(const Solid& solid, const Casting& casting);
 
 using Triangle = std::array<Vector3, 3>;
