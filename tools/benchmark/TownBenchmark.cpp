@@ -3,6 +3,7 @@
 #include "core/progress/UserData.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/Scenes.h"
 #include "tables/BuildingTemplate.h"
@@ -12,6 +13,7 @@
 #include "tools/playtest/Stopwatch.h"
 #include "world/MainScene.h"
 #include "world/building/BuildingMap.h"
+#include "world/building/BuildingUnit.h"
 #include "world/building/grid/Layout.h"
 
 namespace fw::benchmark {
@@ -52,7 +54,9 @@ std::string PlanTown(const Recipe& recipe, CellGrid ground, const BuildingPos& m
     return town;
 }
 
-void PrintView(Driver& driver, std::string_view view) {
+void PrintStage(Driver& driver, WorldStage stage, std::string_view view) {
+    World().SetSceneStage(stage);
+    driver.Wait(2);
     const Measurement m = Measure(driver, kSecondsPerView);
     fmt::print("  {:<8} logic {:.3f} ms, frame {:.1f} ms = {:.1f} layers, {} draws, {} triangles, {} nodes\n",
                view, m.Logic, m.Frame, m.Frame / m.Layer, m.Draws, m.Triangles, m.Nodes);
@@ -78,13 +82,11 @@ void MeasureOneTown(Driver& driver, const std::string& town) {
     fmt::print("{} pieces: loaded in {:.0f} ms, obstacles rebuilt in {:.1f} ms\n",
                map.QueryBuildUnits().size(), load, obstacles);
 
-    for (const auto& [stage, name] : {std::pair{WorldStage::Editor, "editor"},
-                                      {WorldStage::Fly, "flight"},
-                                      {WorldStage::Standard, "walking"}}) {
-        World().SetSceneStage(stage);
-        driver.Wait(2);
-        PrintView(driver, name);
-    }
+    PrintStage(driver, WorldStage::Editor, "editor");
+    driver.Tap(Camera::Main()->WorldToScreen(map.QueryBuildUnits().front()->ModelBounds().Center()));
+    PrintStage(driver, WorldStage::Editor, "lifted");
+    PrintStage(driver, WorldStage::Fly, "flight");
+    PrintStage(driver, WorldStage::Standard, "walking");
 }
 
 }  // namespace
