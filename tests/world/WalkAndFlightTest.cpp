@@ -55,6 +55,10 @@ TEST_F(CastleWorld, TapWalksToTheCellsMiddleAndDragOnlyPans) {
     EXPECT_TRUE(Plays("0003_Run"));
     EXPECT_TRUE(Plays("0004_Idle"));
     EXPECT_TRUE(IsNear(PonyAt(), {3.5f, 0, 8.5f}, 0.15f));
+
+    // A tap on the far hills takes it as far that way as it can go.
+    Tap(Pixel({-8, 0, 45}));
+    EXPECT_TRUE(RunUntil([] { return PonyAt().z > 23; }));
 }
 
 TEST_F(CastleWorld, LedPonyTakesTheCameraAlongAndALostOneComesBackIntoView) {

@@ -61,7 +61,7 @@ void AddSquare(SceneNode* art, SceneNode* obstacles, Planting& planting) {
     Place(AddShape(art, "Square", floor), kSpawn);
     Reserve(obstacles, kSpawn, {5, 5});
 
-    const Vector3 lamp = kSpawn + Vector3(-1, 0, 3);
+    const Vector3 lamp = kSpawn + Vector3(3, 0, 1);
     planting.Add(Lamp().Shaded(), {lamp.x, lamp.z}, 1.25f);
     Reserve(obstacles, lamp, {1, 1}, 1);
 }

@@ -12,7 +12,7 @@ namespace fw::content::valley {
 /// From the origin to the edges of the level square that can be built on.
 inline constexpr int kHalfTown = 24;
 /// Above most roofs.
-inline constexpr float kFlightHeight = 4;
+inline constexpr float kFlightHeight = 6;
 
 inline const Vector3 kSpawn{-2.5f, 0, 12.5f};
 /// Outside the town and to one side, where the info box does not hide its spires.

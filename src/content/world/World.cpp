@@ -46,7 +46,7 @@ SceneNode* AddMarker(SceneNode* parent, std::string name, const Viewpoint& view)
 void AddCameras() {
     SceneNode* markers = AddNode(nullptr, "CameraMarkers");
     const SceneNode* start = AddMarker(markers, "StandardCamera", {kSpawn, 20, 44, 22, 13, 33});
-    AddMarker(markers, "FlyCamera", {kSpawn, 27, 46, 30, 20, 40});
+    AddMarker(markers, "FlyCamera", {kSpawn + kForward * 7.0f, 27, 44, 34, 20, 40});
     AddMarker(markers, "EditorCamera", {{3, 0, 9}, 40, 12.5f, 80, 58, 125});
     AddMarker(markers, "NearCamera", {kSpawn, 12, 30, 4.6f, 3, 8});
     AddMarker(markers, "AdventureCamera", {kGate + kUp * 2.0f, 12, 40, 12, 5, 20});
@@ -54,6 +54,8 @@ void AddCameras() {
     Camera* camera = AddWorldCamera(start->Position(), kSpawn, start->Get<CameraParams>()->FieldOfView);
     camera->NearClip = 1;
     camera->FarClip = 600;
+    // Two pixels in 720: from the south, the whole town is in view.
+    camera->DetailTolerance = 2.0f / 720;
     camera->Node()->Add<TouchCamera>();
     AllowForLongLens(camera->Node());
     auto* mover = camera->Node()->Add<CameraMoveZoom>();
@@ -88,11 +90,11 @@ void AddNavigation() {
 /// Two rings over the northern town, where a flight starts, so that some are always in sight.
 void AddPickupPlaces() {
     constexpr int kPlaces = 16;
-    const Vector3 middle(kSpawn.x + 1, kFlightHeight, kSpawn.z - 3);
+    const Vector3 middle(kSpawn.x + 1, kFlightHeight, kSpawn.z - 3.5f);
     SceneNode* root = AddNode(nullptr, "_TriggerRoot");
     for (int i = 0; i < kPlaces; ++i) {
         const Vector3 way = FromEuler(0, 360.0f * i / kPlaces, 0) * kForward * (i % 2 ? 13.0f : 7.0f);
-        AddNode(root, "Place", middle + way * Vector3(1.1f, 0, 0.55f));
+        AddNode(root, "Place", middle + way * Vector3(1.15f, 0, 0.8f));
     }
 }
 

@@ -48,6 +48,9 @@ public:
     /// It draws with the default light and no haze or bend, whatever the scene has set: for portraits and
     /// icons. An interface camera always does.
     bool IgnoresShaderGlobals = false;
+    /// Far meshes are drawn with fewer triangles, and may stray by this share of the view's height.
+    /// 0 draws everything in full. For perspective cameras.
+    float DetailTolerance = 0;
     /// When set, the camera's picture is made apart and then laid over the frame as this material's main
     /// texture, with its colours multiplied by their alpha.
     Ref<Material> ImageMaterial;

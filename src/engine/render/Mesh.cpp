@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/Simplify.h"
+
 namespace fw {
 
 Bounds MeshData::ComputeBounds() const {
@@ -27,7 +29,19 @@ Mesh::~Mesh() = default;
 
 MeshData& Mesh::Edit() {
     ++mVersion;
+    mCoarser = {};
     return mData;
+}
+
+const Mesh& Mesh::Coarser(float tolerance) const {
+    constexpr float kFinestStep = 0.035f;
+    constexpr float kStepRatio = 1.7f;
+    if (tolerance < kFinestStep) return *this;
+    std::size_t step = 0;
+    float grain = kFinestStep;
+    for (; step + 1 < mCoarser.size() && grain * kStepRatio <= tolerance; ++step) grain *= kStepRatio;
+    if (!mCoarser[step]) mCoarser[step] = MakeRef<Mesh>(Coarsened(mData, grain));
+    return *mCoarser[step];
 }
 
 const Bounds& Mesh::LocalBounds() const {

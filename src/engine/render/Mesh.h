@@ -51,6 +51,10 @@ public:
     /// Changes with every Edit.
     std::uint32_t Version() const { return mVersion; }
 
+    /// A version with fewer triangles whose surface strays by `tolerance` at most, in the mesh's own units.
+    /// There are a few steps, each made when first asked for; below the finest it is the mesh itself.
+    const Mesh& Coarser(float tolerance) const;
+
     /// For a skinned mesh: from the mesh's space to each joint's, in the pose it was modelled in.
     std::vector<Matrix4> BindPoses;
 
@@ -65,6 +69,7 @@ private:
     mutable std::vector<Bounds> mJointBounds;
     mutable std::uint32_t mBoundsVersion = 0;
     mutable std::shared_ptr<GpuMesh> mGpu;
+    mutable std::array<Ref<Mesh>, 5> mCoarser;
 };
 
 }  // namespace fw

@@ -112,9 +112,21 @@ void MeshRenderer::Submit(DrawList& list) {
     if (mMesh && list.IsInView(WorldBounds())) AddItems(list, {});
 }
 
+const Mesh& MeshRenderer::MeshFor(const DrawList& list) const {
+    // Small meshes gain little, and would no longer be drawn together.
+    constexpr int kFewTriangles = 200;
+    const Camera& camera = list.Viewer();
+    if (camera.DetailTolerance == 0 || mMesh->Data().TriangleCount() <= kFewTriangles) return *mMesh;
+    const Bounds box = WorldBounds();
+    const float distance = glm::distance(list.EyePosition(), glm::clamp(list.EyePosition(), box.Min, box.Max));
+    const float viewHeight = 2 * distance * std::tan(Radians(camera.FieldOfView / 2));
+    const Vector3 scale = glm::abs(Node()->WorldScale());
+    return mMesh->Coarser(viewHeight * camera.DetailTolerance / std::max({scale.x, scale.y, scale.z, 1e-4f}));
+}
+
 void MeshRenderer::AddItems(DrawList& list, std::span<const Matrix4> joints) const {
     for (const MaterialSlot& slot : mMaterials) {
-        list.Add({.Geometry = mMesh.get(),
+        list.Add({.Geometry = &MeshFor(list),
                   .Look = slot.Look.get(),
                   .World = Node()->WorldMatrix(),
                   .SortOrder = SortOrder,

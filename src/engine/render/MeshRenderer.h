@@ -42,6 +42,9 @@ protected:
     void AddItems(DrawList& list, std::span<const Matrix4> joints) const;
 
 private:
+    /// The mesh in as much detail as that camera needs.
+    const Mesh& MeshFor(const DrawList& list) const;
+
     struct MaterialSlot {
         explicit MaterialSlot(Ref<Material> look) : Look(std::move(look)) {}
         /// A clone gets its own copy of a material that was the renderer's own.

@@ -14,4 +14,15 @@ std::vector<std::uint32_t> SimplifiedIndices(const MeshData& mesh, int triangles
     return indices;
 }
 
+MeshData Coarsened(const MeshData& mesh, float grain) {
+    MeshData coarse = mesh;
+    if (mesh.Indices.empty()) return coarse;
+    const float* positions = &mesh.Positions[0].x;
+    const float size = meshopt_simplifyScale(positions, mesh.Positions.size(), sizeof(Vector3));
+    coarse.Indices.resize(meshopt_simplify(coarse.Indices.data(), mesh.Indices.data(), mesh.Indices.size(),
+                                           positions, mesh.Positions.size(), sizeof(Vector3), 0, grain / size, 0,
+                                           nullptr));
+    return coarse;
+}
+
 }  // namespace fw

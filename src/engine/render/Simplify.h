@@ -8,4 +8,7 @@ namespace fw {
 /// Triangles must share their vertices wherever the surface is to stay closed.
 std::vector<std::uint32_t> SimplifiedIndices(const MeshData& mesh, int triangles);
 
+/// The mesh with as few triangles as keep its surface within about `grain` of where it was.
+MeshData Coarsened(const MeshData& mesh, float grain);
+
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "toolkit/touch/DragObject.h"
 #include "world/MainScene.h"
+#include "world/building/BuildingMap.h"
 #include "world/building/BuildingUnit.h"
 
 namespace fw {
@@ -127,7 +128,11 @@ void MainPlayer::MoveTo(Vector3 target) {
     const bool isWalking = mCurSceneStage == WorldStage::Standard;
     if (!isWalking && mCurSceneStage != WorldStage::Fly) return;
     SetStage(isWalking ? PlayerStage::StandardRoam : PlayerStage::FlyRoam, kAtOnce);
-    mAgent->SetDestination(target);
+    // A touch far outside the town has no walkable ground near it, and still means "that way".
+    const BuildingMap& town = *MainSceneTarget->PData.BuildMap;
+    const Vector3 level = kUp * target.y;
+    mAgent->SetDestination(glm::clamp(target, town.CalcLocalPosByMapPos({0, 0}) + level,
+                                      town.CalcLocalPosByMapPos({town.XAxisUnitNumber, town.ZAxisUnitNumber}) + level));
 }
 
 void MainPlayer::AutoMovePony(float radius) {
