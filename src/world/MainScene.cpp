@@ -175,6 +175,9 @@ void MainScene::OnClickEditBtn() {
 void MainScene::ShowEditorBtn() {
     PData.EditButton->SetLocalRotation(kNoRotation);
     MainSceneStage::SlideIn(PData.EditButton, kEditButtonAway, kEditButtonPlace);
+    if (GameManager::Instance().GetGameGuide() == GameGuide::Second) {
+        GuidePlanel::ShowNext(PData.EditButton->Parent()->ToWorld(kEditButtonPlace));
+    }
 }
 
 void MainScene::ShakeEditorBtn() {

@@ -176,7 +176,7 @@ Path Lane() {
 void AddValley(SceneNode* parent) {
     AddDaylight(parent, {.HazeRange = {55, 330}, .HazeStrength = 0.8f})->Get<Sky>()->Dip = 8;
     // The house lilac would turn grey on so much green.
-    ShaderGlobals::SetColor("_ShadowColor", Color::Hex(0xB4CCEE));
+    ShaderGlobals::SetColor("_ShadowColor", Color::Hex(0xC4CEF4));
     AddLand(parent);
     AddFarView(parent);
     AddWoods(parent);

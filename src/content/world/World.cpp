@@ -4,6 +4,7 @@
 #include "content/kit/Layout.h"
 #include "content/kit/Models.h"
 #include "content/world/Controls.h"
+#include "content/world/FlightWake.h"
 #include "content/world/Landmarks.h"
 #include "content/world/Sweets.h"
 #include "content/world/Valley.h"
@@ -54,8 +55,8 @@ void AddCameras() {
     Camera* camera = AddWorldCamera(start->Position(), kSpawn, start->Get<CameraParams>()->FieldOfView);
     camera->NearClip = 1;
     camera->FarClip = 600;
-    // Two pixels in 720: from the south, the whole town is in view.
-    camera->DetailTolerance = 2.0f / 720;
+    // Under two pixels in 720: from the south, the whole town is in view.
+    camera->DetailTolerance = 1.7f / 720;
     camera->Node()->Add<TouchCamera>();
     AllowForLongLens(camera->Node());
     auto* mover = camera->Node()->Add<CameraMoveZoom>();
@@ -90,11 +91,11 @@ void AddNavigation() {
 /// Two rings over the northern town, where a flight starts, so that some are always in sight.
 void AddPickupPlaces() {
     constexpr int kPlaces = 16;
-    const Vector3 middle(kSpawn.x + 1, kFlightHeight, kSpawn.z - 3.5f);
+    const Vector3 middle(kSpawn.x + 1, kFlightHeight, kSpawn.z - 2.5f);
     SceneNode* root = AddNode(nullptr, "_TriggerRoot");
     for (int i = 0; i < kPlaces; ++i) {
         const Vector3 way = FromEuler(0, 360.0f * i / kPlaces, 0) * kForward * (i % 2 ? 13.0f : 7.0f);
-        AddNode(root, "Place", middle + way * Vector3(1.15f, 0, 0.8f));
+        AddNode(root, "Place", middle + way * Vector3(0.95f, 0, 0.65f));
     }
 }
 
@@ -115,7 +116,9 @@ void BuildScene() {
     AddNavigation();
     AddPickupPlaces();
 
-    AddNode(nullptr, "MainScene")->Add<MainScene>()->PonyFlyHeight = kFlightHeight;
+    auto* world = AddNode(nullptr, "MainScene")->Add<MainScene>();
+    world->PonyFlyHeight = kFlightHeight;
+    AddFlightWake(world);
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ const Mesh& MeshRenderer::MeshFor(const DrawList& list) const {
     const Camera& camera = list.Viewer();
     if (camera.DetailTolerance == 0 || mMesh->Data().TriangleCount() <= kFewTriangles) return *mMesh;
     const Bounds box = WorldBounds();
-    const float distance = glm::distance(list.EyePosition(), glm::clamp(list.EyePosition(), box.Min, box.Max));
+    const float distance =
+        glm::distance(list.EyePosition(), glm::clamp(list.EyePosition(), box.Min, box.Max));
     const float viewHeight = 2 * distance * std::tan(Radians(camera.FieldOfView / 2));
     const Vector3 scale = glm::abs(Node()->WorldScale());
     return mMesh->Coarser(viewHeight * camera.DetailTolerance / std::max({scale.x, scale.y, scale.z, 1e-4f}));

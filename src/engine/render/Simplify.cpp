@@ -20,8 +20,8 @@ MeshData Coarsened(const MeshData& mesh, float grain) {
     const float* positions = &mesh.Positions[0].x;
     const float size = meshopt_simplifyScale(positions, mesh.Positions.size(), sizeof(Vector3));
     coarse.Indices.resize(meshopt_simplify(coarse.Indices.data(), mesh.Indices.data(), mesh.Indices.size(),
-                                           positions, mesh.Positions.size(), sizeof(Vector3), 0, grain / size, 0,
-                                           nullptr));
+                                           positions, mesh.Positions.size(), sizeof(Vector3), 0, grain / size,
+                                           0, nullptr));
     return coarse;
 }
 

@@ -131,8 +131,9 @@ void MainPlayer::MoveTo(Vector3 target) {
     // A touch far outside the town has no walkable ground near it, and still means "that way".
     const BuildingMap& town = *MainSceneTarget->PData.BuildMap;
     const Vector3 level = kUp * target.y;
-    mAgent->SetDestination(glm::clamp(target, town.CalcLocalPosByMapPos({0, 0}) + level,
-                                      town.CalcLocalPosByMapPos({town.XAxisUnitNumber, town.ZAxisUnitNumber}) + level));
+    mAgent->SetDestination(
+        glm::clamp(target, town.CalcLocalPosByMapPos({0, 0}) + level,
+                   town.CalcLocalPosByMapPos({town.XAxisUnitNumber, town.ZAxisUnitNumber}) + level));
 }
 
 void MainPlayer::AutoMovePony(float radius) {

@@ -4,6 +4,7 @@
 #include "core/widgets/WidgetEventDelegate.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Widget.h"
+#include "ponies/ring/GuidePlanel.h"
 #include "toolkit/touch/DragObject.h"
 #include "world/MainScene.h"
 #include "world/building/BuildingUnit.h"
@@ -57,6 +58,8 @@ void MainScene_Standard::OnStageEnter(Stage&) {
 
 void MainScene_Standard::OnStageExit(Stage&) {
     Main->PData.EditButton->SetActive(false);
+    // The hint points at that button, and comes back with it.
+    GuidePlanel::Hide();
     Main->PData.ViewSwitchButton->Node()->SetActive(false);
     StopListening();
     // The release that would have ended it is no longer heard.
