@@ -2,7 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
-#include "support/GameTest.h"
+#include "tests/support/GameTest.h"
 
 namespace fw {
 namespace {

@@ -78,6 +78,8 @@ void IngameUiControl::Distance_IngameCount() {
 
 void IngameUiControl::OnEscape() {
     Log::Info("Escaped pressed ");
+    // A pause begun behind the touch mask could not be ended by touch, and would outlast a scene switch.
+    if (PBase::IsLoading || !GameManager::Instance().Pbase->IsSceneTouchEnabled()) return;
     if (Time::Scale() != 0) return OnButtonClick("Pause");
     for (UIPause* box : SceneNode::FindAllOfType<UIPause>()) box->OnButtonClick("BtnPlayAgain");
     OnButtonClick("PlayAgain");
