@@ -42,9 +42,8 @@ vec3 Tinted(vec3 color) {
 void main() {
     Point point = Place();
     vColor = vec4(IsUnprinted(aUv) && aUv.y > 0.5 ? aColor.rgb : Tinted(aColor.rgb), aColor.a);
-    // In place of the house rim, a darker edge sets a pale pony off from what is behind it.
-    vLight = LightAt(point) * vec3(1.0, 0.0, 1.0);
-    vColor.a *= mix(0.25, 1.0, smoothstep(0.0, 0.55, abs(dot(point.normal, TowardsEye(point.position)))));
+    vLight = LightAt(point);
+    vLight.y = dot(point.normal, TowardsEye(point.position));
 #ifdef TEXTURED
     vUv = aUv;
     vFirstInk = Tinted(_FirstInk.rgb);
@@ -71,6 +70,8 @@ void main() {
 #ifdef TWO_SIDED
     if (!gl_FrontFacing) light.x = -light.x;
 #endif
+    // In place of the house rim, a darker edge sets a pale pony off from what is behind it.
+    color.a *= mix(0.3, 1.0, smoothstep(0.0, 0.5, abs(vLight.y)));
     vec3 warmth = mix(kWarmShade, vec3(1.0), clamp(light.x * 2.5, 0.0, 1.0));
     oColor = vec4(Shade(color.rgb * warmth * mix(kCrease, vec3(1.0), color.a), light, kSoftness), 1.0);
 }

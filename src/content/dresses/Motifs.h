@@ -24,9 +24,4 @@ float Stripes(float position, float share);
 /// The nearest of the points at the corners and middles of all unit squares, as an offset from it.
 Vector2 Staggered(Vector2 at);
 
-template <class Shape>
-float Scattered(Vector2 at, Shape shape) {
-    return shape(Staggered(at));
-}
-
 }  // namespace fw::content::motif

@@ -59,7 +59,7 @@ Vector3 OnDrape(const DrapeCut& cut, float u, float down, float waves) {
     const Vector3 lying = OnTrunk(station, Degrees(std::atan2(ray.x, ray.y)), LiftOf(cut.Layer + 1));
 
     const float free = std::max(down - kToFlank * 0.7f, 0.0f);
-    const float fullness = Mix(1.0f, 0.45f, SmoothStep(0.7f, 1, std::abs(2 * u - 1)));
+    const float fullness = Mix(1.0f, 0.12f, SmoothStep(0.55f, 1, std::abs(2 * u - 1)));
     const float pleat = cut.Pleats * (1 - std::cos(u * waves * kTau)) * std::min(free / 0.2f, 1.0f);
     return lying - kUp * std::max(down - kToFlank, 0.0f) +
            level * ((free * cut.Flare * (1 - free) + pleat) * fullness);

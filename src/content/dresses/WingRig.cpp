@@ -12,8 +12,8 @@ using namespace kit::sculpt;
 
 const Vector3 kShoulder{0.11f, 0.03f, 0};
 /// How the wing lies at rest: swept back and leaning out.
-const Quaternion kRestTurn = FromEuler(0, 40, 0) * FromEuler(-20, 0, 12);
-constexpr float kSize = 1.06f;
+const Quaternion kRestTurn = FromEuler(0, 31, 0) * FromEuler(-18, 0, 5);
+constexpr float kSize = 1.24f;
 constexpr float kWristReach = 0.15f;
 const char* const kJointNames[] = {"LeftWing", "LeftWingTip", "RightWing", "RightWingTip"};
 
@@ -32,11 +32,11 @@ struct Beat {
 
 constexpr Beat kBeats[] = {
     {"idle_w", 2.6f, 2, 0, 8},
-    {"flySlow", 1.6f, 4, 22, 30},
-    {"fly_walk_w", 1.2f, 4, 28, 34},
-    {"fly_rush_w", 0.8f, 4, 16, 24},
+    {"flySlow", 1.6f, 4, 12, 28},
+    {"fly_walk_w", 1.2f, 4, 13, 31},
+    {"fly_rush_w", 0.8f, 4, 10, 24},
     {"chr_tap_fly01_w", 1.5f, 6, 12, 26},
-    {"chr_tap_fly03_w", 1.6f, 5, 24, 30, 0.25f},
+    {"chr_tap_fly03_w", 1.6f, 5, 14, 28, 0.25f},
 };
 
 Vector3 JointAt(int joint) {
@@ -63,7 +63,7 @@ Ref<AnimationClip> ClipOf(const Beat& beat) {
 /// a share of the tilt through, since the beats already open them.
 class WingHinge : public Component {
     void LateUpdate() override {
-        constexpr float kShare = 0.2f;
+        constexpr float kShare = 0.12f;
         constexpr float kEasing = 0.12f;
         const Quaternion tilt = Node()->Parent()->LocalRotation();
         mShown = Slerp(mShown, Slerp(kNoRotation, tilt, kShare), kEasing);

@@ -42,7 +42,7 @@ Print Markings(const Breed& breed) {
 float Openness(const Vector3& point, const Vector3& normal) {
     constexpr float kReach = 0.09f;
     const float room = Clamp01(BodyDistance(point + normal * kReach) / kReach);
-    return Mix(0.35f, 1.0f, room) * Mix(0.8f, 1.0f, SmoothStep(0, 0.3f, point.y));
+    return Mix(0.4f, 1.0f, SmoothStep(0, 0.9f, room)) * Mix(0.8f, 1.0f, SmoothStep(0, 0.3f, point.y));
 }
 
 /// A cupped leaf that stands on the origin and opens towards +z.

@@ -13,11 +13,9 @@ inline const Vector3 kHeadRadii{0.208f, 0.19f, 0.192f};
 inline const Vector3 kHatSeat{0, 1.01f, 0.2f};
 inline const Vector3 kWingSeat{0, 0.53f, -0.06f};
 
-/// Stations along the trunk, which bends up into the neck.
-inline constexpr float kRump = 0;
+/// Stations along the trunk, which runs from 0 under the tail and bends up into the neck at 3.
 inline constexpr float kHaunch = 1;
 inline constexpr float kWithers = 2;
-inline constexpr float kThroat = 3;
 
 float BodyDistance(const Vector3& point);
 float MuzzleDistance(const Vector3& point);

@@ -39,7 +39,7 @@ Pose Soar(float t) {
     pose.Hips.x = 7 + 3 * Wave(t, 2, 0.45f);
     pose.Head = {-5 - 3 * Wave(t, 2, 0.3f), 0, -3 * Wave(t, 1)};
     pose.EarDroop = Vector2(0.3f);
-    pose.Tail = {62 + 10 * Wave(t, 2), 10 * Wave(t, 1)};
+    pose.Tail = {48 + 10 * Wave(t, 2), 10 * Wave(t, 1)};
     pose.Mouth = 0.7f;
     return pose;
 }
