@@ -98,7 +98,7 @@ void BuildInfoFrame(SceneNode& root) {
 
 void RegisterCarousel() {
     Resources::RegisterTemplate("UI/Game/NodeTemplates/Select/SelectPlayerInfo", BuildInfoFrame);
-    Scenes::Register("SelectScene", BuildCarousel);
+    Scenes::Register("SelectScene", BuildCarousel, {"Audio/Bg_02"});
 }
 
 }  // namespace fw::content

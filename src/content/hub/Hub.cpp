@@ -2,13 +2,14 @@
 
 #include "content/effects/HubEffects.h"
 #include "content/hub/Carousel.h"
-#include "content/hub/FaceTheViewer.h"
+#include "content/hub/HerdManners.h"
 #include "content/hub/HubInterface.h"
 #include "content/hub/Meadow.h"
 #include "content/kit/Models.h"
 #include "content/kit/Shapes.h"
 #include "core/GameLayers.h"
 #include "core/basics/GameConst.h"
+#include "core/progress/GameManager.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
@@ -37,7 +38,7 @@ struct Spot {
     float Turn;
 };
 
-/// In two staggered rows, so that each face shows even on the narrowest screen.
+/// Staggered, so that each face shows.
 constexpr std::array<Spot, 8> kHerd{{{-0.2f, -0.1f, 150},
                                      {-1.55f, 0.25f, 140},
                                      {1.45f, 0.05f, 225},
@@ -80,17 +81,26 @@ RandomPoints* AddWalkingGround(SceneNode* art) {
     return points;
 }
 
+void AddHerd() {
+    constexpr int kFirstKey = 1001;
+    // The player's own pony is the one that greets them, front and centre.
+    auto spots = kHerd;
+    std::swap(spots[0], spots.at(GameManager::Instance().SelectPlayerKey() - kFirstKey));
+
+    SceneNode* players = SceneNode::Create("Players");
+    players->Add<HerdManners>();
+    for (int key = kFirstKey; const Spot& spot : spots) {
+        Place(SceneNode::Create(std::to_string(key++), players), {spot.X, 0, spot.Z}, spot.Turn, kPonyScale);
+    }
+}
+
 void BuildHub() {
     SceneNode* art = SceneNode::Create(GameConst::ArtName);
     AddCameras(art);
     AddMeadow(art);
     RandomPoints* points = AddWalkingGround(art);
 
-    SceneNode* players = SceneNode::Create("Players");
-    players->Add<FaceTheViewer>();
-    for (int key = 1001; const Spot& spot : kHerd) {
-        Place(SceneNode::Create(std::to_string(key++), players), {spot.X, 0, spot.Z}, spot.Turn, kPonyScale);
-    }
+    AddHerd();
 
     AddHubInterface();
     SceneNode::Create(GameConst::ManagerName)->Add<MainSceneSelect>()->NavPoints = {points};
@@ -103,7 +113,7 @@ void RegisterHub() {
     RegisterHubInterface();
     RegisterGameRing();
     RegisterCarousel();
-    Scenes::Register("MainSelect", BuildHub);
+    Scenes::Register("MainSelect", BuildHub, {"Audio/Bg_02"});
 }
 
 }  // namespace fw::content

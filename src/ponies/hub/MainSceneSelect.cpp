@@ -43,11 +43,13 @@ void MainSceneSelect::SuperStart() {
     InitNearView();
 
     PData.GameBox = GameEnterBox::Generate();
-    PData.GameBox->OnHide.Add(this, [this] { mStagePerformer.SetNextStage(HubStage::kNearToFar); });
+    PData.GameBox->OnHide.Add(this, [this] { OnGameHide(); });
 
     mMainTouch = SceneNode::Find("UI Root/Screen_Center/MainTouch")->Get<MainTouch>();
     mMainTouch->OnTouchGround.Add(this, [this](const Vector3& point) { OnMainTouchClickGround(point); });
-    InitPanning();
+    mMainTouch->OnTouchBegin.Add(this, [this] { OnMainTouchTouchBegin(); });
+    mMainTouch->OnMoving.Add(this, [this](Vector2 delta) { OnMainTouchMoving(delta); });
+    mMainTouch->OnTouchEnd.Add(this, [this] { OnMainTouchTouchEnd(); });
 
     MenuButtons::Bind(this, "Play", [this] { OnClickPlay(); });
     MenuButtons::Bind(this, "BtnMain", [this] { OnClickMain(); });
@@ -102,7 +104,7 @@ void MainSceneSelect::OnMainTouchClickGround(const Vector3& point) {
     }
 }
 
-void MainSceneSelect::OnClickGameEnterIcon() {
+void MainSceneSelect::OnTouchDogTips() {
     if (!mSelectPlayer) return;
     mSelectPlayer->Stage().SetNextStage(PonyStage::kBeCall);
     mStagePerformer.SetNextStage(HubStage::kFarToNear);

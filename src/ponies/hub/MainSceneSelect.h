@@ -58,7 +58,7 @@ public:
     // A scene may bind these to controls of its own.
 
     /// Calls the selected pony, as a double tap on it does.
-    void OnClickGameEnterIcon();
+    void OnClickGameEnterIcon() { OnTouchDogTips(); }
     /// Selects that pony and takes it to the dress-up game.
     void OnClickSelf(int key);
     /// A tap on a DragObject whose Tag is a pony's key takes that pony to the castle world.
@@ -83,6 +83,8 @@ private:
 
     void InitPonies();
     void OnPlayerSelected(SelectPlayerAI* pony);
+    void OnTouchDogTips();
+    void OnGameHide() { mStagePerformer.SetNextStage(HubStage::kNearToFar); }
     void OnMainTouchClickGround(const Vector3& point);
     void LeaveWithSelectedPony(std::string scene);
     void Leave(int ponyKey, std::string scene, float delay);
@@ -95,7 +97,9 @@ private:
     void FollowCalledPony();
     void OnDogBeCalled(SelectPlayerAI* pony);
     void EnterNearToFar();
-    void InitPanning();
+    void OnMainTouchTouchBegin();
+    void OnMainTouchMoving(Vector2 delta);
+    void OnMainTouchTouchEnd();
     void PanTo(float x, float seconds);
 
     void InitNearView();

@@ -50,7 +50,7 @@ void MainSceneSelect::InitCameraStages() {
 void MainSceneSelect::EnterFarView() {
     for (SelectPlayerAI* pony : mPlayers) {
         pony->OnSelected.Add(this, [this](SelectPlayerAI* tapped) { OnPlayerSelected(tapped); });
-        pony->OnTouchTips.Add(this, [this](SelectPlayerAI*) { OnClickGameEnterIcon(); });
+        pony->OnTouchTips.Add(this, [this](SelectPlayerAI*) { OnTouchDogTips(); });
     }
     MoveCamera(
         mFarCamera, kReturnTime, [this] { mMainTouch->Enable(true); }, Ease::OutBack);
@@ -98,15 +98,17 @@ void MainSceneSelect::EnterNearToFar() {
     }
 }
 
-void MainSceneSelect::InitPanning() {
-    mMainTouch->OnTouchBegin.Add(this, [this] { mTouchCameraPos = CameraNode()->Position(); });
-    mMainTouch->OnMoving.Add(this, [this](Vector2 delta) {
-        PanTo(Clamp(mTouchCameraPos.x + delta.x * kPanRate, kPanLeft, kPanRight), kPanTime);
-    });
-    mMainTouch->OnTouchEnd.Add(this, [this] {
-        const float x = mTouchCameraPos.x;
-        if (x < kPanLeft || x > kPanRight) PanTo(Clamp(x, kPanLeft, kSnapRight), kSnapTime);
-    });
+void MainSceneSelect::OnMainTouchTouchBegin() {
+    mTouchCameraPos = CameraNode()->Position();
+}
+
+void MainSceneSelect::OnMainTouchMoving(Vector2 delta) {
+    PanTo(Clamp(mTouchCameraPos.x + delta.x * kPanRate, kPanLeft, kPanRight), kPanTime);
+}
+
+void MainSceneSelect::OnMainTouchTouchEnd() {
+    const float x = mTouchCameraPos.x;
+    if (x < kPanLeft || x > kPanRight) PanTo(Clamp(x, kPanLeft, kSnapRight), kSnapTime);
 }
 
 void MainSceneSelect::PanTo(float x, float seconds) {

@@ -90,6 +90,7 @@ TEST_F(HubTest, ADoubleTapCallsThePonyAndClosingTheRingFreesTheLawnAgain) {
 
 TEST_F(HubTest, TheHerdRoamsForTenMinutesWithoutStrayingStickingOrMerging) {
     constexpr int kLooksPerSecond = 4;
+    constexpr float kPonyWidth = 0.5f;
     EnterHub();
     const auto herd = SceneNode::FindAllOfType<SelectPlayerAI>();
     ASSERT_EQ(herd.size(), 8u);
@@ -116,7 +117,7 @@ TEST_F(HubTest, TheHerdRoamsForTenMinutesWithoutStrayingStickingOrMerging) {
             }
         }
     }
-    EXPECT_GT(closest, 0.8f);
+    EXPECT_GT(closest, kPonyWidth);
     EXPECT_LT(longestWalk, 25);
     for (SelectPlayerAI* pony : herd) {
         if (pony->Selected()) {
@@ -125,6 +126,20 @@ TEST_F(HubTest, TheHerdRoamsForTenMinutesWithoutStrayingStickingOrMerging) {
             EXPECT_GT(walked[pony], 30) << pony->Key();
         }
     }
+}
+
+TEST_F(HubTest, PoniesCanLeanOnTheScreenFlyUpAndRunAway) {
+    EnterHub();
+    Pony(1002).Stage().SetNextStage(PonyStage::kLyingOnScreen);
+    Pony(1003).Stage().SetNextStage(PonyStage::kAIFlyRoam);
+    Pony(1008).Stage().SetNextStage(PonyStage::kRunAway);
+    const Vector3 start = Pony(1008).Node()->Position();
+    EXPECT_TRUE(Reaches(Pony(1002).Stage(), PonyStage::kLyingOnScreenIdle));
+    EXPECT_TRUE(IsNear(Pony(1002).Node()->LocalPosition(), {0, -0.03f, -1.78f}));
+    EXPECT_TRUE(Reaches(Pony(1002).Stage(), PonyStage::kLyingOnScreenTouch, 3.2f));
+    EXPECT_GE(Pony(1003).Node()->Position().y, 1);
+    EXPECT_EQ(Pony(1003).CurrentAnimationName(), "0009_Fly_Idle");
+    EXPECT_GT(glm::distance(Pony(1008).Node()->Position(), start), 0.5f);
 }
 
 class HubRewards : public HubFixture {

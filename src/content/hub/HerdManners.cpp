@@ -1,4 +1,4 @@
-#include "content/hub/FaceTheViewer.h"
+#include "content/hub/HerdManners.h"
 
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
@@ -8,6 +8,7 @@
 namespace fw::content {
 namespace {
 
+constexpr float kPassingRadius = 0.3f;
 /// Degrees that a pony may look past the camera: three quarters is its best side.
 constexpr float kLeeway = 42;
 constexpr float kMostDegreesPerSecond = 150;
@@ -16,11 +17,13 @@ constexpr float kEasing = 4;
 
 }  // namespace
 
-void FaceTheViewer::Update() {
+void HerdManners::Update() {
     const Vector3 viewer = Camera::Main()->Node()->Position();
     for (SceneNode* pony : Node()->Children()) {
-        const auto* agent = pony->Get<NavAgent>();
-        if (!agent || agent->HasPath()) continue;
+        auto* agent = pony->Get<NavAgent>();
+        if (!agent) continue;
+        agent->Radius = kPassingRadius;
+        if (agent->HasPath()) continue;
         const Vector3 towards = viewer - pony->Position();
         const float away = DeltaAngle(pony->Euler().y, Degrees(std::atan2(towards.x, towards.z)));
         const float excess = away - Clamp(away, -kLeeway, kLeeway);
