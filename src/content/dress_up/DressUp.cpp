@@ -31,11 +31,30 @@ void BuildScene() {
     SceneNode::Create("Manager")->Add<DressUpScene>();
 }
 
-/// Nothing else removes what a new dress sets off.
-void BuildPutOnEffect(SceneNode& root) {
-    AddEffect(root, {Burst(Motif::Star, 9, 0.5f, 0.13f, kCandyColors),
-                     Burst(Motif::Twinkle, 12, 0.6f, 0.16f, kGoldenColors)});
-    root.Add<AutoDestructParticleSystem>();
+/// What a new dress sets off. Nothing else removes it.
+void RegisterPutOnEffect(const std::string& name, std::vector<ParticleSettings> (*layers)()) {
+    Resources::RegisterTemplate("Particles/" + name + "/" + name, [layers](SceneNode& root) {
+        AddEffect(root, layers());
+        root.Add<AutoDestructParticleSystem>();
+    });
+}
+
+/// Whirls up around a whole pony.
+std::vector<ParticleSettings> Whirl() {
+    const auto whirl = [](Motif motif, int count, float size, const Colors& colors) {
+        ParticleSettings motes = Burst(motif, count, 0.2f, size, colors);
+        motes.Shape = EmitterShape::Ring(0.45f);
+        motes.Gravity = -4;
+        motes.Swirl = 260;
+        return motes;
+    };
+    return {whirl(Motif::Star, 12, 0.14f, kCandyColors), whirl(Motif::Heart, 6, 0.12f, {kRose, kBerry}),
+            Burst(Motif::Twinkle, 16, 0.8f, 0.2f, kGoldenColors)};
+}
+
+std::vector<ParticleSettings> Twinkling() {
+    return {Burst(Motif::Star, 9, 0.5f, 0.13f, kCandyColors),
+            Burst(Motif::Twinkle, 12, 0.6f, 0.16f, kGoldenColors)};
 }
 
 }  // namespace
@@ -45,7 +64,8 @@ void RegisterDressUp() {
     Resources::RegisterTemplate("UI/Game/NodeTemplates/P004/DressChest", BuildDressChest);
     Resources::RegisterTemplate("UI/Game/NodeTemplates/P004/DressChestItem", BuildDressCell);
 
-    Resources::RegisterTemplate("Particles/ChangeOther/ChangeOther", BuildPutOnEffect);
+    RegisterPutOnEffect("ChangeClothes", Whirl);
+    RegisterPutOnEffect("ChangeOther", Twinkling);
     RegisterEffect("Perfect",
                    [] { return std::vector{FlatBurst(Motif::Twinkle, 5, 45, 34, kGoldenColors)}; });
     RegisterEffect("ChangeOkButton", [] {
