@@ -52,12 +52,13 @@ void AddCastle(SceneNode* art, SceneNode* obstacles, Planting& planting) {
 /// A round place paved like a flower, where the pony starts.
 void AddSquare(SceneNode* art, SceneNode* obstacles, Planting& planting) {
     const auto paving = [](const Outline& figure, const Color& color, int course) {
-        return Flat(figure).TurnX(90).Paint(color).Up(0.012f + 0.004f * course);
+        // Over the lane, and under every shadow.
+        return Flat(figure).TurnX(90).Paint(color).Up(0.005f + 0.0015f * course);
     };
     const Shape floor =
         paving(outline::Scallop(2.5f, 14, 0.22f), Mix(kSand, kBiscuit, 0.5f), 0) +
         paving(outline::Scallop(2.36f, 14, 0.22f), kCream, 1) + paving(outline::Circle(1.8f, 28), kBlush, 2) +
-        paving(outline::Scallop(1.6f, 8, 0.6f, 6), kSnow, 3) + paving(outline::Circle(0.55f), kButter, 4);
+        paving(outline::Scallop(1.6f, 8, 0.6f, 6), kSnow, 3) + paving(outline::Circle(0.55f, 24), kButter, 4);
     Place(AddShape(art, "Square", floor), kSpawn);
     Reserve(obstacles, kSpawn, {5, 5});
 

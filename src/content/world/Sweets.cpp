@@ -15,7 +15,7 @@ using namespace kit;
 
 /// Sweets are modelled about one unit across.
 constexpr float kSweetScale = 1.5f;
-constexpr float kBubbleRadius = 1.25f;
+constexpr float kBubbleRadius = 1.35f;
 constexpr float kCatchRadius = 0.9f;
 
 Shape Lollipop() {

@@ -70,7 +70,7 @@ Shape Cobbles() {
     RandomStream chance(5);
     return Many(static_cast<int>(lane.size()) - 1, [&](int i) {
         const Vector3 at =
-            Mix(lane[i], lane[i + 1], chance.Value()) + Vector3(i % 2 ? 0.35f : -0.35f, 0.003f, 0);
+            Mix(lane[i], lane[i + 1], chance.Value()) + Vector3(i % 2 ? 0.35f : -0.35f, 0.0015f, 0);
         const Shape stone = Disc(chance.Range(0.2f, 0.3f), kLow).Paint(Mix(kSand, kBiscuit, 0.5f));
         return (stone + stone.Scale(0.55f).Move(i % 2 ? -0.5f : 0.5f, 0, 0.3f)).Move(at);
     });
@@ -169,7 +169,7 @@ Path Lane() {
                                 {-5, 0, -38},
                                 {0, 0, -52}},
                                5);
-    for (Vector3& point : course) point.y = 0.004f;
+    for (Vector3& point : course) point.y = 0.002f;
     return course;
 }
 

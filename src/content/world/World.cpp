@@ -49,7 +49,7 @@ void AddCameras() {
     const SceneNode* start = AddMarker(markers, "StandardCamera", {kSpawn, 20, 44, 22, 13, 33});
     AddMarker(markers, "FlyCamera", {kSpawn + kForward * 7.0f, 27, 44, 34, 20, 40});
     AddMarker(markers, "EditorCamera", {{3, 0, 9}, 40, 12.5f, 80, 58, 125});
-    AddMarker(markers, "NearCamera", {kSpawn, 12, 30, 4.6f, 3, 8});
+    AddMarker(markers, "NearCamera", {kSpawn, 12, 30, 5.6f, 3, 8});
     AddMarker(markers, "AdventureCamera", {kGate + kUp * 2.0f, 12, 40, 12, 5, 20});
 
     Camera* camera = AddWorldCamera(start->Position(), kSpawn, start->Get<CameraParams>()->FieldOfView);
