@@ -19,7 +19,8 @@ class CastleWorld : public GameTest {
 protected:
     void Enter() {
         Boot();
-        GoTo("MainScene");
+        TapNode("BtnMain");
+        AwaitScene("MainScene");
         Run(1);
     }
 
@@ -77,7 +78,7 @@ TEST_F(CastleWorld, LedPonyTakesTheCameraAlongAndALostOneComesBackIntoView) {
 }
 
 TEST_F(CastleWorld, PonyWalksRoundABuildingThatFadesWhileItHidesIt) {
-    UserData::Instance().SetValue("[BuildingUnits]", "1001_30_31_0;");
+    UserData::Instance().SetValue("[BuildingUnits]", "1001_24_31_0;");
     Enter();
     BuildingUnit* house = World().PData.BuildMap->QueryBuildUnits().at(0);
     const Bounds walls = house->TouchBox()->WorldBounds();
@@ -85,17 +86,20 @@ TEST_F(CastleWorld, PonyWalksRoundABuildingThatFadesWhileItHidesIt) {
         return house->Renderer()->Get<MeshRenderer>()->SharedMaterial()->MainColor().a;
     };
     const auto walkTo = [&](const Vector3& goal) {
-        Pony().MoveTo(goal);
+        // Led, as a tap behind the house would land on the house.
+        Press(PixelOf(Pony().Node()));
+        for (int i = 0; i < 3; ++i) MoveTo(Pixel(goal) + Vector2(i, 0), 0.05f);
+        Release();
         return RunUntil([&] {
             EXPECT_FALSE(walls.Contains(PonyAt() + kUp * 0.2f));
             return glm::distance(PonyAt(), goal) < 0.8f;
         });
     };
 
-    ASSERT_TRUE(walkTo({walls.Center().x, 0, walls.Min.z - 1}));
+    ASSERT_TRUE(walkTo({walls.Center().x, 0, walls.Min.z - 0.5f}));
     Run(1);
     EXPECT_EQ(opacity(), 1);
-    ASSERT_TRUE(walkTo({walls.Max.x + 0.5f, 0, walls.Max.z + 0.5f}));
+    ASSERT_TRUE(walkTo({walls.Max.x - 0.5f, 0, walls.Max.z + 0.5f}));
     Run(1);
     EXPECT_NEAR(opacity(), 0.2f, 0.01f);
     ASSERT_TRUE(walkTo(Spawn()));

@@ -9,6 +9,7 @@
 #include "content/world/Valley.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "toolkit/touch/DragObject.h"
 
 namespace fw::content::valley {
@@ -35,7 +36,8 @@ void Reserve(SceneNode* obstacles, const Vector3& center, const Vector2& size, f
 
 void AddCastle(SceneNode* art, SceneNode* obstacles, Planting& planting) {
     SceneNode* site = AddNode(art, "AdvEntranceBuild", kCastle);
-    Place(AddShape(site, "Castle", FairyCastle(false), kBreeze), kZero, 0, kCastleScale);
+    SceneNode* castle = Place(AddShape(site, "Castle", FairyCastle(false), kBreeze), kZero, 0, kCastleScale);
+    castle->Get<MeshRenderer>()->KeepsDetail = true;
     AddShape(site, "Shadow", ShadowPatch(8, 5.2f, 1.6f), "BlobShadow");
     AddEffect(*AddNode(site, "Glitter", {0, 5, -2}), {Glitter(3.5f, 4, 0.7f)});
     for (const float side : {-1.0f, 1.0f}) {

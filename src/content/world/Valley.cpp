@@ -94,7 +94,7 @@ void AddFarView(SceneNode* parent) {
                         Mountain(36, 31, kLilac, 2).Move(165, 0, 165);
     AddShape(parent, "Skyline", hills.Without(isUnseen) + peaks.Up(-30));
     AddSkyRainbow(parent, {92, -32, 225}, 48);
-    AddClouds(parent, {.Count = 20, .Radius = 215, .Lowest = -6, .Highest = 9, .Width = 27});
+    AddClouds(parent, {.Count = 18, .Radius = 215, .Lowest = -6, .Highest = 9, .Width = 27});
 }
 
 void AddWindmill(SceneNode* parent) {
@@ -134,10 +134,10 @@ void AddWoods(SceneNode* parent) {
     woods.Scatter(fine, 11, Between({-kEdge, kEdge}, {kEdge, kEdge + 3}), 1.2f);
     for (const float side : {-1.0f, 1.0f}) {
         woods.Scatter(fine, 8, Between({side * kEdge, -kEdge}, {side * (kEdge + 3), kEdge}), 1.3f);
-        woods.Scatter(plain, 34, Between({side * (kEdge + 5), -30}, {side * 52, 30}), 1.3f);
+        woods.Scatter(plain, 28, Between({side * (kEdge + 5), -30}, {side * 52, 30}), 1.3f);
     }
     woods.Scatter(plain, 38, Between({-50, kEdge + 5}, {50, 44}), 1.1f);
-    woods.Scatter(plain, 34, Between({-90, 48}, {90, 95}), 1.2f);
+    woods.Scatter(plain, 28, Between({-90, 48}, {90, 95}), 1.2f);
 
     // The south stays low, as the camera looks over it.
     woods.Scatter({Bush(), Bush(kBlush, 1), Bush(kPine, 2), Bush(kLilac, 3)}, 15,

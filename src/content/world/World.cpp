@@ -55,8 +55,8 @@ void AddCameras() {
     Camera* camera = AddWorldCamera(start->Position(), kSpawn, start->Get<CameraParams>()->FieldOfView);
     camera->NearClip = 1;
     camera->FarClip = 600;
-    // Under two pixels in 720: from the south, the whole town is in view.
-    camera->DetailTolerance = 1.7f / 720;
+    // Two pixels in 720: from the south, the whole town is in view.
+    camera->DetailTolerance = 2.0f / 720;
     camera->Node()->Add<TouchCamera>();
     AllowForLongLens(camera->Node());
     auto* mover = camera->Node()->Add<CameraMoveZoom>();
@@ -104,7 +104,6 @@ void BuildScene() {
     AddCameras();
     // Before the castle, which has a "PonySpawn" too: a look-up takes the first.
     SceneNode* spawn = AddNode(nullptr, "PonySpawn", kSpawn, {0, 145, 0});
-    spawn->SetLayer(kCharLayer);
     AddNode(spawn, "Pony");
 
     SceneNode* art = AddNode(nullptr, "Art");

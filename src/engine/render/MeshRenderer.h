@@ -37,6 +37,8 @@ public:
 
     /// See DrawItem::SortOrder.
     int SortOrder = 0;
+    /// Drawn in full however far away it is; see Camera::DetailTolerance.
+    bool KeepsDetail = false;
 
 protected:
     void AddItems(DrawList& list, std::span<const Matrix4> joints) const;
