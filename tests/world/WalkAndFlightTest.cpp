@@ -64,7 +64,10 @@ TEST_F(CastleWorld, TapWalksToTheCellsMiddleAndDragOnlyPans) {
 
 TEST_F(CastleWorld, LedPonyTakesTheCameraAlongAndALostOneComesBackIntoView) {
     Enter();
+    const Vector3 eye = Camera::Main()->Node()->Position();
     Press(PixelOf(Pony().Node()));
+    MoveTo({900, 300}, 0.2f);
+    EXPECT_TRUE(IsNear(Camera::Main()->Node()->Position(), eye)) << "A drag from the pony is no pan";
     for (int i = 0; i < 8; ++i) MoveTo({1100, i % 2 ? 300 : 310}, 0.7f);
     EXPECT_GT(PonyAt().x, Spawn().x + 10);
     EXPECT_LT(Pixel(PonyAt()).x, 1050);

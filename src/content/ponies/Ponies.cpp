@@ -5,6 +5,7 @@
 #include "content/kit/Icons.h"
 #include "content/ponies/Template.h"
 #include "content/ponies/clips/Clips.h"
+#include "core/GameLayers.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneNode.h"
 #include "tables/DefaultDressupTemplate.h"
@@ -35,9 +36,11 @@ void RegisterPonies() {
     RegisterDressIcons();
     for (int number = 1; number <= pony::kPonyCount; ++number) {
         const int key = kKeyBeforeFirst + number;
-        Resources::RegisterTemplate(
-            PlayerTemplate::Tem(key)->NodeTemplatePathName,
-            [number](SceneNode& root) { pony::BuildPony(root, pony::BreedOf(number)); });
+        Resources::RegisterTemplate(PlayerTemplate::Tem(key)->NodeTemplatePathName,
+                                    [number](SceneNode& root) {
+                                        root.SetLayer(kCharLayer);
+                                        pony::BuildPony(root, pony::BreedOf(number));
+                                    });
         kit::RegisterIcon(PonyPortraitSprite(key), {128, 128},
                           [number](SceneNode& parent) { AddBust(parent, pony::BreedOf(number)); },
                           {.Yaw = -20 * pony::BreedOf(number).Parting, .Pitch = 4});

@@ -103,8 +103,7 @@ void BuildScene() {
     AddUiRoot();
     AddCameras();
     // Before the castle, which has a "PonySpawn" too: a look-up takes the first.
-    SceneNode* spawn = AddNode(nullptr, "PonySpawn", kSpawn, {0, 145, 0});
-    AddNode(spawn, "Pony");
+    AddNode(AddNode(nullptr, "PonySpawn", kSpawn, {0, 145, 0}), "Pony");
 
     SceneNode* art = AddNode(nullptr, "Art");
     SceneNode* obstacles = AddNode(nullptr, "Obstacles");

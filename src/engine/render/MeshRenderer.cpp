@@ -116,7 +116,8 @@ const Mesh& MeshRenderer::MeshFor(const DrawList& list) const {
     // Small meshes gain little, and would no longer be drawn together.
     constexpr int kFewTriangles = 200;
     const Camera& camera = list.Viewer();
-    if (KeepsDetail || camera.DetailTolerance == 0 || mMesh->Data().TriangleCount() <= kFewTriangles) return *mMesh;
+    if (KeepsDetail || camera.DetailTolerance == 0 || mMesh->Data().TriangleCount() <= kFewTriangles)
+        return *mMesh;
     const Bounds box = WorldBounds();
     const float distance =
         glm::distance(list.EyePosition(), glm::clamp(list.EyePosition(), box.Min, box.Max));
