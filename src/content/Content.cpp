@@ -8,6 +8,7 @@
 #include "content/hub/Hub.h"
 #include "content/interface/Interface.h"
 #include "content/ponies/Ponies.h"
+#include "content/runner/Runner.h"
 #include "content/world/World.h"
 #include "content/world/editor/Editor.h"
 
@@ -24,6 +25,7 @@ void RegisterAll() {
     RegisterDressUp();
     RegisterCurtain();
     RegisterWorld();
+    RegisterRunner();
 }
 
 }  // namespace fw::content

@@ -23,16 +23,18 @@ void SoundController::swithAudioSources(Ref<AudioClip> clip) const {
 
 void PageMusicSource::OnEnable() {
     AudioSource::OnEnable();
-    SoundManager::ResumeBackgroundMusic();
+    Resume();
 }
 
 void PageMusicSource::OnDisable() {
     AudioSource::OnDisable();
     SoundManager::PauseBackgroundMusic();
+    mHasPaused = true;
 }
 
-void PageMusicSource::OnDestroy() {
-    SoundManager::ResumeBackgroundMusic();
+void PageMusicSource::Resume() {
+    // Resuming a tune that plays would start it over.
+    if (std::exchange(mHasPaused, false)) SoundManager::ResumeBackgroundMusic();
 }
 
 }  // namespace fw

@@ -38,7 +38,10 @@ private:
 class PageMusicSource : public AudioSource {
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
+    void OnDestroy() override { Resume(); }
+    void Resume();
+
+    bool mHasPaused = false;
 };
 
 }  // namespace fw
