@@ -8,7 +8,7 @@
 #include "content/kit/Motions.h"
 #include "content/kit/Scenery.h"
 #include "content/kit/layout/Svg.h"
-#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sky.h"
 #include "engine/render/Texture.h"
 
@@ -83,8 +83,11 @@ void AddLand(SceneNode* parent) {
     MeshData land = Ground(plan).Without(isBehindEveryCamera).Data();
     land.Uvs.clear();
     for (const Vector3& at : land.Positions) land.Uvs.push_back(Vector2(at.x, at.z) / kTurfSize);
-    AddMesh(parent, "Ground", MakeRef<Mesh>(std::move(land)), TurfLook());
-    AddShape(parent, "Lane", Trail(Lane(), 2.1f) + Cobbles());
+    // Their detail is in their paint, which fewer triangles would lose.
+    for (const SceneNode* flat : {AddMesh(parent, "Ground", MakeRef<Mesh>(std::move(land)), TurfLook()),
+                                  AddShape(parent, "Lane", Trail(Lane(), 2.1f) + Cobbles())}) {
+        flat->Get<MeshRenderer>()->KeepsDetail = true;
+    }
 }
 
 void AddFarView(SceneNode* parent) {
@@ -136,7 +139,7 @@ void AddWoods(SceneNode* parent) {
         woods.Scatter(fine, 8, Between({side * kEdge, -kEdge}, {side * (kEdge + 3), kEdge}), 1.3f);
         woods.Scatter(plain, 28, Between({side * (kEdge + 5), -30}, {side * 52, 30}), 1.3f);
     }
-    woods.Scatter(plain, 38, Between({-50, kEdge + 5}, {50, 44}), 1.1f);
+    woods.Scatter(plain, 32, Between({-50, kEdge + 5}, {50, 44}), 1.1f);
     woods.Scatter(plain, 28, Between({-90, 48}, {90, 95}), 1.2f);
 
     // The south stays low, as the camera looks over it.

@@ -53,7 +53,7 @@ void AddCameras() {
     AddMarker(markers, "AdventureCamera", {kGate + kUp * 2.0f, 12, 40, 12, 5, 20});
 
     Camera* camera = AddWorldCamera(start->Position(), kSpawn, start->Get<CameraParams>()->FieldOfView);
-    camera->NearClip = 1;
+    camera->NearClip = 2;
     camera->FarClip = 600;
     // Two pixels in 720: from the south, the whole town is in view.
     camera->DetailTolerance = 2.0f / 720;
