@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/audio/Audio.h"
+#include "content/castle_puzzle/CastlePuzzle.h"
 #include "content/buildings/Buildings.h"
 #include "content/dress_up/DressUp.h"
 #include "content/effects/Curtain.h"
@@ -24,6 +25,7 @@ void RegisterAll() {
     RegisterToolkitAssets();
     RegisterDressUp();
     RegisterCurtain();
+    RegisterCastlePuzzle();
     RegisterWorld();
     RegisterRunner();
 }

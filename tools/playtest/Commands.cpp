@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/math/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Event.h"
 #include "engine/storage/Preferences.h"
@@ -121,6 +122,10 @@ const std::map<std::string, Command (*)(Arguments&)> kCommands{
          return [seconds = in.Seconds()](Driver& driver) { PlayLikeAMonkey(driver, seconds); };
      }},
     {"expect", CompileExpectation},
+    {"seed",
+     [](Arguments& in) -> Command {
+         return [seed = in.Integer()](Driver&) { Random::Seed(static_cast<std::uint64_t>(seed)); };
+     }},
     {"shot", Shot},
     {"tree", Tree},
     {"measure",
