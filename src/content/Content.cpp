@@ -1,8 +1,8 @@
 #include "content/Content.h"
 
 #include "content/audio/Audio.h"
-#include "content/castle_puzzle/CastlePuzzle.h"
 #include "content/buildings/Buildings.h"
+#include "content/castle_puzzle/CastlePuzzle.h"
 #include "content/dress_up/DressUp.h"
 #include "content/effects/Curtain.h"
 #include "content/effects/ToolkitAssets.h"

@@ -26,8 +26,8 @@ std::string IconOf(std::string_view thing, int number) {
 void RegisterIcons(std::string_view thing, int count, Shape (*make)(int)) {
     for (int number = 1; number <= count; ++number) {
         RegisterIcon(
-            IconOf(thing, number), Vector2(kIconSize), [=](SceneNode& parent) { AddShape(&parent, "Model", make(number)); },
-            kFromTheFront);
+            IconOf(thing, number), Vector2(kIconSize),
+            [=](SceneNode& parent) { AddShape(&parent, "Model", make(number)); }, kFromTheFront);
     }
 }
 
@@ -61,7 +61,8 @@ void AddHallInterface(const UiScreen& screen) {
     grid->SortByName = true;
     grid->AnimateSmoothly = true;
     for (int kind = 1; kind <= HallRecords::kGemKinds; ++kind) {
-        SceneNode* gem = AddPicture(gems, fmt::format("0{}", kind), IconOf("Gem", kind), {}, Vector2(104))->Node();
+        SceneNode* gem =
+            AddPicture(gems, fmt::format("0{}", kind), IconOf("Gem", kind), {}, Vector2(104))->Node();
         AddBadge(gem, "num", "0", {42, -38}, 48, kViolet);
         gem->SetActive(false);
     }
@@ -73,7 +74,8 @@ void AddHallInterface(const UiScreen& screen) {
 
     const Vector2 size(210, 54);
     SceneNode* board = AddPicture(AddGroup(screen.TopRight, "BoardHolder", {-120, 0}), "Artifact",
-                                  PatchSkin(size, kButter), {0, 30})->Node();
+                                  PatchSkin(size, kButter), {0, 30})
+                           ->Node();
     AddText(board, "Label", Words("Magic treasure", "魔法宝物"), {}, size - Vector2(30, 10), 26);
 }
 
@@ -92,9 +94,11 @@ void BuildBottleBox(SceneNode& root) {
     view->Add<ScrollView>()->Direction = ScrollView::Movement::Horizontal;
     // All seven are in sight on the narrowest screen too.
     const float scale = std::min(1.0f, width / kNeededWidth);
-    SceneNode* panel = Place(AddNode(view, "Panel"), {width / 2 - scale * (width / 2 + kItemsOffset), 0, 0}, 0, scale);
+    SceneNode* panel =
+        Place(AddNode(view, "Panel"), {width / 2 - scale * (width / 2 + kItemsOffset), 0, 0}, 0, scale);
     for (int number = 1; number <= P001GameBox::kItemCount; ++number) {
-        Sprite* item = AddPicture(panel, fmt::format("Item00{}", number), TileSkin(tile, Lighter(kLilac, 0.15f)));
+        Sprite* item =
+            AddPicture(panel, fmt::format("Item00{}", number), TileSkin(tile, Lighter(kLilac, 0.15f)));
         item->SetDepth(2);
         item->Node()->Add<ScrollDragArea>();
         AddPicture(item->Node(), "Icon", IconOf("Bottle", number), {0, 3}, Vector2(120))->SetDepth(3);
@@ -102,10 +106,11 @@ void BuildBottleBox(SceneNode& root) {
 
     SceneNode* hint = AddLayer(&root, "ChooseHint", kLayerDepth + 2);
     AddHoppingHand(hint, {{width / 2 - 150 * scale, 70}, {width / 2, 70}, {width / 2 + 150 * scale, 70}});
-    ShowWhile(hint, [ok = Handle(UiRoot::Main()->Node()->FindDescendant("OkBtn")), hasChosen = false]() mutable {
-        hasChosen = hasChosen || ok->IsActiveSelf();
-        return !hasChosen;
-    });
+    ShowWhile(hint,
+              [ok = Handle(UiRoot::Main()->Node()->FindDescendant("OkBtn")), hasChosen = false]() mutable {
+                  hasChosen = hasChosen || ok->IsActiveSelf();
+                  return !hasChosen;
+              });
 }
 
 }  // namespace

@@ -35,9 +35,11 @@ SceneNode* AddTurnedFrame(SceneNode* part, std::string name) {
 
 void Illuminate(SceneNode* frame, bool isIndoors) {
     EachFrame(frame, [frame, isIndoors] {
-        const Vector3 towardsLight = isIndoors ? Vector3(-0.38f, 0.62f, -0.68f) : Vector3(-0.42f, 0.75f, -0.51f);
+        const Vector3 towardsLight =
+            isIndoors ? Vector3(-0.38f, 0.62f, -0.68f) : Vector3(-0.42f, 0.75f, -0.51f);
         ShaderGlobals::SetVector("_LightDirection", {frame->Rotation() * towardsLight, 0});
-        ShaderGlobals::SetColor("_LightColor", isIndoors ? Color{1.05f, 1.01f, 0.96f} : Color{1.02f, 1.01f, 0.98f});
+        ShaderGlobals::SetColor("_LightColor",
+                                isIndoors ? Color{1.05f, 1.01f, 0.96f} : Color{1.02f, 1.01f, 0.98f});
     });
 }
 
@@ -47,7 +49,8 @@ SceneNode* AddViewpoint(SceneNode* parent, std::string name, const Vector3& from
     return node;
 }
 
-Camera* AddSetCamera(SceneNode* parent, std::string name, const Vector3& from, const Vector3& at, float fieldOfView) {
+Camera* AddSetCamera(SceneNode* parent, std::string name, const Vector3& from, const Vector3& at,
+                     float fieldOfView) {
     SceneNode* node = AddViewpoint(parent, std::move(name), from, at);
     node->Add<TouchCamera>();
     auto* camera = node->Add<Camera>();
@@ -114,10 +117,11 @@ void AddQuestion(SceneNode* parent, const Vector2& at, float phase) {
 }
 
 SceneNode* AddHalo(SceneNode* parent, const Vector3& position, float radius, const Color& color) {
-    const Shape glow = Lathe({{1, 0}, {0.55f, 0}, {0.25f, 0}, {0, 0}}, 16).TurnX(-90).Paint([color](const Vector3& at) {
-        const float nearness = std::max(0.0f, 1 - glm::length(at));
-        return color.WithAlpha(color.a * nearness * nearness);
-    });
+    const Shape glow =
+        Lathe({{1, 0}, {0.55f, 0}, {0.25f, 0}, {0, 0}}, 16).TurnX(-90).Paint([color](const Vector3& at) {
+            const float nearness = std::max(0.0f, 1 - glm::length(at));
+            return color.WithAlpha(color.a * nearness * nearness);
+        });
     return Pulse(Place(AddShape(parent, "Halo", glow, "Unlit/Transparent"), position, 0, radius), 0.06f, 1.7f,
                  position.x);
 }

@@ -10,7 +10,7 @@
 namespace fw {
 class BoxCollider;
 class Camera;
-}
+}  // namespace fw
 
 /// What the castle puzzle's sets have in common.
 namespace fw::content::castle {
@@ -33,7 +33,8 @@ void Illuminate(SceneNode* frame, bool isIndoors);
 /// An empty node that looks from one point of its parent at another.
 SceneNode* AddViewpoint(SceneNode* parent, std::string name, const Vector3& from, const Vector3& at);
 /// A camera there, which delivers touches.
-Camera* AddSetCamera(SceneNode* parent, std::string name, const Vector3& from, const Vector3& at, float fieldOfView);
+Camera* AddSetCamera(SceneNode* parent, std::string name, const Vector3& from, const Vector3& at,
+                     float fieldOfView);
 BoxCollider* AddBox(SceneNode* node, const Vector3& size, const Vector3& center = kZero);
 /// An unseen upright sheet; as a drag surface it lets what is before it be dragged in its own plane.
 SceneNode* AddSheet(SceneNode* parent, std::string name, const Vector3& position);

@@ -92,7 +92,8 @@ void P001Scene::OnClickGoback() {
 void P001Scene::DoSnapshot() {
     CaptureScene();
     const bool isPopup = Potions->IsPopupOpened();
-    if (mSnapshotWaterMark) mSnapshotWaterMark->SetLocalPosition(isPopup ? kPopupWatermarkPlace : kWatermarkPlace);
+    if (mSnapshotWaterMark)
+        mSnapshotWaterMark->SetLocalPosition(isPopup ? kPopupWatermarkPlace : kWatermarkPlace);
     ShowWithWatermark(isPopup ? CropToPopup : nullptr);
 }
 

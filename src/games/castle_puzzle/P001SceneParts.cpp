@@ -80,7 +80,8 @@ void P001Scene::ShowLoadingStrip() {
     mLoading->SetActive(true);
     mLoading->SetLocalPosition(kStripStart);
     FadeInProgressBar(true, 0);
-    mLoadingPony->PlayAnimation(puzzle::kFlightClip, WrapMode::Loop, puzzle::kSlowFade, Entity::kDefaultCompletion);
+    mLoadingPony->PlayAnimation(puzzle::kFlightClip, WrapMode::Loop, puzzle::kSlowFade,
+                                Entity::kDefaultCompletion);
     Move(
         mLoadingPony->Node(), mLoading->FindDescendant("EndPos"), kStripFlightTime, 0,
         [this] { mLoadingPony->Node()->SetLocalPosition(kStripStart); }, Ease::Linear);
@@ -113,7 +114,8 @@ void P001Scene::StartNextPart() {
 }
 
 void P001Scene::MoveCamera(const SceneNode* target, float duration, Action callback) {
-    ToolUtils::MoveAndTurn(mCurrentCamera->Node(), target->Position(), target->Rotation(), duration, 0, Ease::OutQuad)
+    ToolUtils::MoveAndTurn(mCurrentCamera->Node(), target->Position(), target->Rotation(), duration, 0,
+                           Ease::OutQuad)
         .SetOwner(this)
         .OnComplete(std::move(callback));
 }

@@ -28,7 +28,8 @@ constexpr int kRewardGems = 50;
 }  // namespace
 
 void P001Scene::Say(Line line, float seconds) {
-    if (mDialogBox) mDialogBox->Show(GameManager::Instance().GetString(static_cast<int>(line)), seconds, true);
+    if (mDialogBox)
+        mDialogBox->Show(GameManager::Instance().GetString(static_cast<int>(line)), seconds, true);
 }
 
 void P001Scene::PlacePony(SceneNode* parent, const Vector3& localPosition, const Vector3& localEuler) {
@@ -109,7 +110,8 @@ void P001Scene::FlyAway() {
         Move(mPony->Node(), mPony->Node()->Position(), kZero, kTurnTime, 0, hover, Ease::Linear);
         hover();
     };
-    Move(mPony->Node(), mPartMain->FindDescendant("EndPos"), kDepartureTime, kTakeOffDelay, arrive, Ease::Linear);
+    Move(mPony->Node(), mPartMain->FindDescendant("EndPos"), kDepartureTime, kTakeOffDelay, arrive,
+         Ease::Linear);
 }
 
 }  // namespace fw

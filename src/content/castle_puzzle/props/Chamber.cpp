@@ -43,10 +43,12 @@ Shape AllAlong(float step, float shift, const std::function<Shape(float along)>&
 }
 
 Shape FloorTile(const Vector2& corner, const Vector2& size, const Color& color) {
-    return Surface(1, 1, [=](float u, float v) { return Vector3(corner.x + u * size.x, 0, corner.y + v * size.y); })
+    return Surface(1, 1,
+                   [=](float u, float v) { return Vector3(corner.x + u * size.x, 0, corner.y + v * size.y); })
         .Paint([color](const Vector3& at) {
             const float fromWall = kRadius - glm::length(at + Vector3(0, 0, kRadius));
-            return Darker(color, 0.5f * SmoothStep(1.8f, 0, fromWall) + 0.3f * SmoothStep(2, 7, std::abs(at.x)));
+            return Darker(color,
+                          0.5f * SmoothStep(1.8f, 0, fromWall) + 0.3f * SmoothStep(2, 7, std::abs(at.x)));
         });
 }
 
@@ -70,10 +72,13 @@ Shape PaperedWall(const Color& paper, const Color& panels) {
         return Lamplit(isPale ? Lighter(paper, 0.22f) : paper, {at.x, 1.5f, at.z});
     });
     const Shape star = Flat(outline::Star(0.075f)).Paint(Lighter(kButter, 0.4f));
-    const Shape panel = Frame(outline::Rectangle(0.52f, 0.36f), 0.04f, 0.03f).Paint(Lighter(panels, 0.35f)).Up(0.46f);
-    return stripes + AllAlong(2 * kStripeWidth, kStripeWidth, [&](float) { return star.Row(5, kUp * 0.6f).Up(2.5f); }) +
+    const Shape panel =
+        Frame(outline::Rectangle(0.52f, 0.36f), 0.04f, 0.03f).Paint(Lighter(panels, 0.35f)).Up(0.46f);
+    return stripes +
+           AllAlong(2 * kStripeWidth, kStripeWidth, [&](float) { return star.Row(5, kUp * 0.6f).Up(2.5f); }) +
            Band(0, kDado, 0.02f).Gradient(Darker(panels, 0.5f), panels) +
-           AllAlong(0.8f, 0, [&](float) { return panel; }) + Rail(kDado, 0.055f, kCream) + Rail(0.04f, 0.08f, kCream);
+           AllAlong(0.8f, 0, [&](float) { return panel; }) + Rail(kDado, 0.055f, kCream) +
+           Rail(0.04f, 0.08f, kCream);
 }
 
 Shape StoneWall(const Color& stone) {
@@ -81,7 +86,8 @@ Shape StoneWall(const Color& stone) {
     constexpr float kLength = 0.76f;
     const Shape block = Flat(outline::Rectangle(kLength - 0.05f, kCourse - 0.05f, 0.09f, 2));
     RandomStream chance(3);
-    Shape wall = Band(0, kHeight, 0).Paint([=](const Vector3& at) { return Lamplit(Darker(stone, 0.3f), at); });
+    Shape wall =
+        Band(0, kHeight, 0).Paint([=](const Vector3& at) { return Lamplit(Darker(stone, 0.3f), at); });
     for (int course = 0; course < static_cast<int>(kHeight / kCourse); ++course) {
         const float height = (static_cast<float>(course) + 0.5f) * kCourse;
         wall += AllAlong(kLength, course % 2 == 0 ? 0 : kLength / 2, [&](float along) {
@@ -106,11 +112,13 @@ Shape PlankFloor(const Color& wood) {
     constexpr int kAcross = 34;
     const Vector2 plank(0.44f, 1.9f);
     RandomStream chance(5);
-    const Shape joints = FloorTile({-kRadius, -kFloorDepth}, {2 * kRadius, kFloorDepth}, Darker(wood, 0.2f)).Up(-0.01f);
+    const Shape joints =
+        FloorTile({-kRadius, -kFloorDepth}, {2 * kRadius, kFloorDepth}, Darker(wood, 0.2f)).Up(-0.01f);
     return joints + Many(kAcross * 4, [&](int index) {
                const Vector2 cell(index % kAcross - kAcross / 2, -1 - index / kAcross);
                const Vector2 stagger(0, index % 2 == 0 ? 0 : plank.y / 2);
-               return FloorTile(cell * plank + stagger, plank - Vector2(0.02f), Lighter(wood, chance.Range(0.0f, 0.22f)));
+               return FloorTile(cell * plank + stagger, plank - Vector2(0.02f),
+                                Lighter(wood, chance.Range(0.0f, 0.22f)));
            });
 }
 
@@ -119,7 +127,8 @@ Shape DayWindow(float width, float height) {
     const auto within = [=](const Shape& shape) {
         return shape.Above().Keep({-width / 2, 0, 0}, kRight).Keep({width / 2, 0, 0}, -kRight);
     };
-    const Shape cloud = Glowing(outline::Oval(0.34f, 0.13f, 10), kSnow) + Glowing(outline::Circle(0.09f, 10), kSnow).Up(0.05f);
+    const Shape cloud = Glowing(outline::Oval(0.34f, 0.13f, 10), kSnow) +
+                        Glowing(outline::Circle(0.09f, 10), kSnow).Up(0.05f);
     const Shape view =
         Flat(arch).Gradient(Lighter(kSky, 0.7f).WithAlpha(0), Mix(kSky, kCornflower, 0.4f).WithAlpha(0)) +
         within(Glowing(outline::Oval(1.3f * width, 0.55f * height), kMint).Move(0.3f * width, 0, -0.005f)) +
@@ -127,7 +136,9 @@ Shape DayWindow(float width, float height) {
         cloud.At({{-0.2f * width, 0.66f * height, -0.01f}, {0.22f * width, 0.42f * height, -0.01f}});
     const Shape bars = Rod({0, 0, -0.03f}, {0, height, -0.03f}, 0.02f) +
                        Rod({-width / 2, 0.56f * height, -0.03f}, {width / 2, 0.56f * height, -0.03f}, 0.02f);
-    return (view + (bars + Frame(arch, 0.11f, 0.09f) + RoundedBox({width + 0.4f, 0.1f, 0.3f}, 0.04f).Up(-0.1f)).Paint(kCream))
+    return (view +
+            (bars + Frame(arch, 0.11f, 0.09f) + RoundedBox({width + 0.4f, 0.1f, 0.3f}, 0.04f).Up(-0.1f))
+                .Paint(kCream))
         .Move(0, 0, -0.03f);
 }
 
@@ -148,7 +159,9 @@ Shape NightWindow(float radius) {
 
 Shape Drapes(float width, float height, const Color& cloth) {
     constexpr float kTie = 0.33f;
-    const auto spread = [](float v) { return 0.3f + 0.7f * SmoothStep(kTie, 1, v) + 0.2f * SmoothStep(kTie, 0, v); };
+    const auto spread = [](float v) {
+        return 0.3f + 0.7f * SmoothStep(kTie, 1, v) + 0.2f * SmoothStep(kTie, 0, v);
+    };
     const float edge = width / 2 + 0.25f;
     const float full = 0.55f * width;
     const auto fold = [](float u) { return std::cos(u * 3 * kTau); };
@@ -156,15 +169,19 @@ Shape Drapes(float width, float height, const Color& cloth) {
         Surface(12, 7, [=](float u, float v) {
             return Vector3(u * full * spread(v) - edge, v * height, -0.18f + 0.045f * fold(u));
         }).Paint([=](const Vector3& at) { return Darker(cloth, 0.5f * InverseLerp(-0.22f, -0.13f, at.z)); });
-    const Shape tie = Tube({{-edge, kTie * height + 0.04f, -0.24f}, {0.3f * full - edge, kTie * height, -0.24f}}, 0.035f, 5);
-    const Shape pelmet = Extrude(outline::Frill(2 * edge + 0.1f, 0.3f, 5), 0.05f).Paint(cloth).Move(0, height + 0.05f, -0.27f);
-    const Shape pole = Tube({{-edge - 0.1f, height + 0.05f, -0.3f}, {edge + 0.1f, height + 0.05f, -0.3f}}, 0.045f);
+    const Shape tie = Tube(
+        {{-edge, kTie * height + 0.04f, -0.24f}, {0.3f * full - edge, kTie * height, -0.24f}}, 0.035f, 5);
+    const Shape pelmet =
+        Extrude(outline::Frill(2 * edge + 0.1f, 0.3f, 5), 0.05f).Paint(cloth).Move(0, height + 0.05f, -0.27f);
+    const Shape pole =
+        Tube({{-edge - 0.1f, height + 0.05f, -0.3f}, {edge + 0.1f, height + 0.05f, -0.3f}}, 0.045f);
     return (curtain + tie.Paint(kGold)).MirrorX() + pelmet + pole.Paint(kGold);
 }
 
 Shape Pilaster(float height, const Color& color) {
     const Shape ring = Torus(0.19f, 0.04f, 10, 4).Paint(kGold);
-    return (Cylinder(0.26f, 0.3f, 10, 0.05f) + Cylinder(0.17f, height, 10)).Gradient(Darker(color, 0.15f), color) +
+    return (Cylinder(0.26f, 0.3f, 10, 0.05f) + Cylinder(0.17f, height, 10))
+               .Gradient(Darker(color, 0.15f), color) +
            ring.Up(0.33f) + ring.Up(0.95f);
 }
 

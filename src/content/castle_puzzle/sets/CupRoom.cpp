@@ -31,44 +31,66 @@ Shape Table() {
         const float radius = 1 + (1 - v) * (0.05f + 0.03f * std::sin(u * 24 * kTau));
         return Vector3(radius * std::sin(u * kTau), -0.62f * (1 - v), -radius * std::cos(u * kTau));
     });
-    const Shape top = Disc(1, 48).Paint(cloth) + Flat(outline::Scallop(0.9f, 36, 0.035f, 4)).TurnX(90).Paint(kCream).Up(0.001f) +
-                      Disc(0.8f, 48).Paint([=](const Vector3& at) { return Mix(Lighter(kBlush, 0.3f), kBlush, glm::length(at)); }).Up(0.002f);
+    const Shape top =
+        Disc(1, 48).Paint(cloth) +
+        Flat(outline::Scallop(0.9f, 36, 0.035f, 4)).TurnX(90).Paint(kCream).Up(0.001f) +
+        Disc(0.8f, 48)
+            .Paint([=](const Vector3& at) { return Mix(Lighter(kBlush, 0.3f), kBlush, glm::length(at)); })
+            .Up(0.002f);
     const Shape eyelets = Flat(outline::Circle(0.011f, 6)).TurnX(90).Paint(cloth).Up(0.002f).Ring(36, 0.85f);
-    return ((skirt.Gradient(Darker(cloth), cloth) + top + eyelets + Valance(1.03f, 0.17f, {kRose, kBerry}, 40)).Scale(oval) +
-            Loop(path::Of(outline::Oval(2 * oval.x + 0.04f, 2 * oval.z + 0.04f, 48)), 0.028f, 5).TurnX(90).Paint(kGold))
+    return ((skirt.Gradient(Darker(cloth), cloth) + top + eyelets +
+             Valance(1.03f, 0.17f, {kRose, kBerry}, 40))
+                .Scale(oval) +
+            Loop(path::Of(outline::Oval(2 * oval.x + 0.04f, 2 * oval.z + 0.04f, 48)), 0.028f, 5)
+                .TurnX(90)
+                .Paint(kGold))
         .Move(kTableTop);
 }
 
 Shape Library() {
     const Shape window = DayWindow(1.15f, 1.55f).Up(0.95f) + Drapes(1.15f, 2.5f, kBerry).Up(0.15f);
-    const Shape alcove = Flat(outline::Arch(1.9f, 2.35f, 12)).Gradient(Lighter(kSky, 0.45f), kCornflower).Move(0, 0, -0.1f) +
-                         Frame(outline::Arch(1.9f, 2.35f, 12), 0.13f, 0.12f).Paint(kGold).Move(0, 0, -0.1f) +
-                         Many(7, [](int i) { return PlumpStar(0.08f, kButter).Move(0, 0.76f, -0.13f).TurnZ(30 * static_cast<float>(i) - 90).Up(1.4f); });
-    Shape room = PaperedWall(Mix(kPeach, kButter, 0.25f), kRose) + ChequeredFloor(kCream, Mix(kBlush, kPeach, 0.4f)) + OnWall(alcove, 0);
+    const Shape alcove =
+        Flat(outline::Arch(1.9f, 2.35f, 12)).Gradient(Lighter(kSky, 0.45f), kCornflower).Move(0, 0, -0.1f) +
+        Frame(outline::Arch(1.9f, 2.35f, 12), 0.13f, 0.12f).Paint(kGold).Move(0, 0, -0.1f) +
+        Many(7, [](int i) {
+            return PlumpStar(0.08f, kButter)
+                .Move(0, 0.76f, -0.13f)
+                .TurnZ(30 * static_cast<float>(i) - 90)
+                .Up(1.4f);
+        });
+    Shape room = PaperedWall(Mix(kPeach, kButter, 0.25f), kRose) +
+                 ChequeredFloor(kCream, Mix(kBlush, kPeach, 0.4f)) + OnWall(alcove, 0);
     for (const int side : {-1, 1}) {
         const auto at = [side](float along) { return along * static_cast<float>(side); };
-        room += OnWall(window, at(2.25f)) + OnWall(Pilaster(4, kCream), at(3.35f)) + OnWall(Bookcase(1.3f, 4, kWood, 20 + 7 * side), at(4.35f)) +
+        room += OnWall(window, at(2.25f)) + OnWall(Pilaster(4, kCream), at(3.35f)) +
+                OnWall(Bookcase(1.3f, 4, kWood, 20 + 7 * side), at(4.35f)) +
                 OnWall(Pilaster(4, kCream), at(5.35f)) + OnWall(window, at(6.45f));
     }
     return room.Move(kWallFoot);
 }
 
 Shape RoomShape() {
-    const Shape things = CoinHeap(0.8f, 1).Move(-3.25f, 0, 1.4f) + CoinHeap(0.6f, 2).Move(3.1f, 0, 0.55f) + CoinHeap(0.45f, 3).Move(-2.75f, 0, 0.2f) +
+    const Shape things = CoinHeap(0.8f, 1).Move(-3.25f, 0, 1.4f) + CoinHeap(0.6f, 2).Move(3.1f, 0, 0.55f) +
+                         CoinHeap(0.45f, 3).Move(-2.75f, 0, 0.2f) +
                          (BookPile(5, 4) + Owl().TurnY(15).Up(0.55f)).Scale(1.25f).Move(3.3f, 0, 1.9f) +
-                         PottedFern(kTeal).Scale(1.15f).Move(1.3f, 0, 3.4f).MirrorX() + BookPile(3, 9).Move(-3.6f, 0, 0.1f) +
-                         Crystals(kRose, 2).Move(3.8f, 0, 0.2f) + RoundRug(3, {kGold, kTeal, kCream, kMint}).Move(0, 0, 0.1f);
-    return Library() + things.Up(kWallFoot.y) + Table() + Candelabra(kCandleHeight).Move(kCandelabraPlace).MirrorX();
+                         PottedFern(kTeal).Scale(1.15f).Move(1.3f, 0, 3.4f).MirrorX() +
+                         BookPile(3, 9).Move(-3.6f, 0, 0.1f) + Crystals(kRose, 2).Move(3.8f, 0, 0.2f) +
+                         RoundRug(3, {kGold, kTeal, kCream, kMint}).Move(0, 0, 0.1f);
+    return Library() + things.Up(kWallFoot.y) + Table() +
+           Candelabra(kCandleHeight).Move(kCandelabraPlace).MirrorX();
 }
 
 void AddAtmosphere(SceneNode* part) {
     for (const float side : {-1.0f, 1.0f}) {
-        const Vector3 flames(side * kCandelabraPlace.x, kCandelabraPlace.y + kCandleHeight, kCandelabraPlace.z + 0.1f);
+        const Vector3 flames(side * kCandelabraPlace.x, kCandelabraPlace.y + kCandleHeight,
+                             kCandelabraPlace.z + 0.1f);
         AddHalo(part, flames, 0.7f, Lighter(kButter, 0.4f));
         AddEffect(*AddNode(part, "Gleam", {3.1f * side, 0.5f, 0.8f}), {Glitter(0.6f, 3, 0.2f)});
     }
-    AddEffect(*AddNode(part, "Motes", {0, 1.8f, 2}), {Drifting(Motif::Glow, {8, 2, 2}, 4, 0.07f, kGoldenColors)});
-    const Shape shadows = ShadowSpot(2.7f, 1.9f).Move(0, 0, kTableTop.z) + ShadowSpot(0.4f, 0.4f).Move(kCandelabraPlace.x, 0, kCandelabraPlace.z).MirrorX() +
+    AddEffect(*AddNode(part, "Motes", {0, 1.8f, 2}),
+              {Drifting(Motif::Glow, {8, 2, 2}, 4, 0.07f, kGoldenColors)});
+    const Shape shadows = ShadowSpot(2.7f, 1.9f).Move(0, 0, kTableTop.z) +
+                          ShadowSpot(0.4f, 0.4f).Move(kCandelabraPlace.x, 0, kCandelabraPlace.z).MirrorX() +
                           ShadowSpot(0.6f, 0.5f).Move(3.3f, 0, 1.9f);
     AddShape(part, "Shadows", shadows.Up(kWallFoot.y + 0.012f), "BlobShadow");
 }
@@ -110,15 +132,19 @@ void AddCups(SceneNode* part) {
 void AddLockedChest(SceneNode* part) {
     SceneNode* chest = Place(AddChest(part, "LockedChest", kZero, false), kTableTop, 0, 1.7f);
     for (const int number : {1, 2}) {
-        const Shape padlock = PlumpHeart(0.2f, number == 1 ? kRose : kSky) + Keyhole(0.09f).Move(0, 0, -0.05f) +
+        const Shape padlock = PlumpHeart(0.2f, number == 1 ? kRose : kSky) +
+                              Keyhole(0.09f).Move(0, 0, -0.05f) +
                               Tube(path::Arc(0.05f, 0, 180), 0.014f).Paint(kSnow).Up(0.07f);
-        SceneNode* lock = Place(AddShape(chest, fmt::format("Key0{}", number), padlock), {number == 1 ? -0.24f : 0.24f, 0.2f, -0.28f});
+        SceneNode* lock = Place(AddShape(chest, fmt::format("Key0{}", number), padlock),
+                                {number == 1 ? -0.24f : 0.24f, 0.2f, -0.28f});
         AddBox(lock, {0.3f, 0.3f, 0.1f});
     }
     auto* clips = chest->Add<ClipPlayer>();
     for (const bool opens : {true, false}) {
         auto clip = MakeRef<AnimationClip>(1.0f);
-        clip->Euler("Chest02_a02", [opens](float time) { return Vector3(-30 * SmoothStep(0, 0.9f, opens ? time : 0.9f - time), 180, 0); });
+        clip->Euler("Chest02_a02", [opens](float time) {
+            return Vector3(-30 * SmoothStep(0, 0.9f, opens ? time : 0.9f - time), 180, 0);
+        });
         clips->AddClip(opens ? "open" : "close", clip);
     }
     chest->Add<Entity>();

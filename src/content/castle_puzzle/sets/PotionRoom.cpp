@@ -41,57 +41,83 @@ Vector3 Turned(const Vector3& place) {
 }
 
 Shape Stand() {
-    const Shape column = Lathe({{0.36f, 0}, {0.36f, 0.06f}, {0.24f, 0.1f}, {0.15f, 0.2f}, {0.2f, 0.3f}, {0.36f, 0.36f}}, 16);
-    return column.Gradient(Darker(kCream, 0.3f), kCream) + Valance(0.4f, 0.11f, {kRose, kBerry}, 14).Up(kStandHeight - 0.03f) +
-           Disc(0.39f, 20).Paint(kBlush).Up(kStandHeight - 0.005f) + Torus(0.39f, 0.028f, 20).Paint(kGold).Up(kStandHeight - 0.02f);
+    const Shape column =
+        Lathe({{0.36f, 0}, {0.36f, 0.06f}, {0.24f, 0.1f}, {0.15f, 0.2f}, {0.2f, 0.3f}, {0.36f, 0.36f}}, 16);
+    return column.Gradient(Darker(kCream, 0.3f), kCream) +
+           Valance(0.4f, 0.11f, {kRose, kBerry}, 14).Up(kStandHeight - 0.03f) +
+           Disc(0.39f, 20).Paint(kBlush).Up(kStandHeight - 0.005f) +
+           Torus(0.39f, 0.028f, 20).Paint(kGold).Up(kStandHeight - 0.02f);
 }
 
 Shape Trolley() {
     constexpr float kWidth = 4 * kPotionSpacing + 0.08f;
     constexpr float kTop = 1.72f;
-    const Shape tray = RoundedBox({kWidth, 0.06f, 0.36f}, 0.025f).Paint(kBiscuit).Up(-0.06f) +
-                       Extrude(outline::Frill(kWidth - 0.04f, 0.1f, 12), 0.015f).Paint(kSnow).Move(0, -0.04f, -0.18f);
+    const Shape tray =
+        RoundedBox({kWidth, 0.06f, 0.36f}, 0.025f).Paint(kBiscuit).Up(-0.06f) +
+        Extrude(outline::Frill(kWidth - 0.04f, 0.1f, 12), 0.015f).Paint(kSnow).Move(0, -0.04f, -0.18f);
     const Shape wheel = Torus(0.15f, 0.032f, 16).TurnX(90).Paint(kBerry) +
                         (Rod(kZero, kUp * 0.15f, 0.012f, 4).Rosette(8) + Sphere(0.04f, kLow)).Paint(kGold);
-    const Shape post = Tube({{0, 0.2f, 0}, {0, kTop, 0}}, 0.04f).Paint(kBiscuit).Move(kWidth / 2 - 0.03f, 0, 0.2f);
-    const Shape back = Flat(outline::Rectangle(kWidth - 0.06f, kTop - kTiers[0])).Stripes({kCream, Mix(kCream, kSand, 0.5f)}, 8, kRight)
-                           .Move(0, (kTop + kTiers[0]) / 2, 0.2f).Tint(kWhite.WithAlpha(0.6f));
-    return tray.Up(kTiers[0]) + tray.Up(kTiers[1]) + back + (post + wheel.Move(0.6f, 0.18f, -0.12f) + wheel.Move(0.6f, 0.18f, 0.2f)).MirrorX() +
+    const Shape post =
+        Tube({{0, 0.2f, 0}, {0, kTop, 0}}, 0.04f).Paint(kBiscuit).Move(kWidth / 2 - 0.03f, 0, 0.2f);
+    const Shape back = Flat(outline::Rectangle(kWidth - 0.06f, kTop - kTiers[0]))
+                           .Stripes({kCream, Mix(kCream, kSand, 0.5f)}, 8, kRight)
+                           .Move(0, (kTop + kTiers[0]) / 2, 0.2f)
+                           .Tint(kWhite.WithAlpha(0.6f));
+    return tray.Up(kTiers[0]) + tray.Up(kTiers[1]) + back +
+           (post + wheel.Move(0.6f, 0.18f, -0.12f) + wheel.Move(0.6f, 0.18f, 0.2f)).MirrorX() +
            Rod({-0.6f, 0.18f, 0.04f}, {0.6f, 0.18f, 0.04f}, 0.025f).Paint(kBiscuit) +
            Awning(kWidth + 0.06f, 0.3f, kRose, kSnow, 9).Move(0, kTop + 0.16f, 0.22f);
 }
 
 Shape Kitchen() {
-    const auto onShelf = [](const Shape& things, float width) { return WallShelf(width, kWood) + things.Move(0, 0, -0.18f); };
-    const Shape studyShelf = onShelf(BookRow(0.7f, 3).Move(-0.35f, 0, 0) + Owl().Move(0.3f, 0, 0) + Candle(0.2f).Move(0.62f, 0, 0), 1.5f);
-    const Shape gardenShelf = onShelf(PottedFern(kRose).Scale(0.5f).Move(-0.45f, 0, 0) + Mushroom().Move(0.05f, 0, 0) +
-                                          Crystals(kMint, 4).Scale(0.6f).Move(0.5f, 0, 0), 1.5f);
-    const Shape herbs = Tube({{-0.8f, 0, -0.1f}, {0.8f, 0, -0.1f}}, 0.03f).Paint(kWood) +
-                        Many(4, [](int i) { return HerbBunch(kCandyColors[i]).Move(0.4f * static_cast<float>(i) - 0.6f, 0, -0.13f); });
-    return StoneWall(Mix(kLilac, kViolet, 0.18f)) + PlankFloor(Mix(kBiscuit, kWood, 0.35f)) + OnWall(NightWindow(0.62f), 0, 1.95f) +
-           OnWall(studyShelf, -2, 2.25f) + OnWall(Bookcase(1.25f, 4, kWood, 11), -3.95f) + OnWall(Bookcase(1.25f, 4, kWood, 31), 5.2f) +
-           OnWall(gardenShelf, -2, 1.2f) + OnWall(gardenShelf, 3.55f, 1.5f) + OnWall(herbs, 3.55f, 2.7f) + OnWall(herbs, -5.7f, 2.3f) +
-           OnWall(Broom().TurnZ(-9).Move(0, 0, -0.25f), -5.1f) + OnWall(NightWindow(0.5f), 6.7f, 1.9f) + Many(6, [](int swag) {
-               return OnWall(StarGarland({-1, 0, -0.2f}, {1, 0, -0.2f}, 6), 2 * static_cast<float>(swag) - 5, 3.35f);
+    const auto onShelf = [](const Shape& things, float width) {
+        return WallShelf(width, kWood) + things.Move(0, 0, -0.18f);
+    };
+    const Shape studyShelf = onShelf(
+        BookRow(0.7f, 3).Move(-0.35f, 0, 0) + Owl().Move(0.3f, 0, 0) + Candle(0.2f).Move(0.62f, 0, 0), 1.5f);
+    const Shape gardenShelf =
+        onShelf(PottedFern(kRose).Scale(0.5f).Move(-0.45f, 0, 0) + Mushroom().Move(0.05f, 0, 0) +
+                    Crystals(kMint, 4).Scale(0.6f).Move(0.5f, 0, 0),
+                1.5f);
+    const Shape herbs =
+        Tube({{-0.8f, 0, -0.1f}, {0.8f, 0, -0.1f}}, 0.03f).Paint(kWood) + Many(4, [](int i) {
+            return HerbBunch(kCandyColors[i]).Move(0.4f * static_cast<float>(i) - 0.6f, 0, -0.13f);
+        });
+    return StoneWall(Mix(kLilac, kViolet, 0.18f)) + PlankFloor(Mix(kBiscuit, kWood, 0.35f)) +
+           OnWall(NightWindow(0.62f), 0, 1.95f) + OnWall(studyShelf, -2, 2.25f) +
+           OnWall(Bookcase(1.25f, 4, kWood, 11), -3.95f) + OnWall(Bookcase(1.25f, 4, kWood, 31), 5.2f) +
+           OnWall(gardenShelf, -2, 1.2f) + OnWall(gardenShelf, 3.55f, 1.5f) + OnWall(herbs, 3.55f, 2.7f) +
+           OnWall(herbs, -5.7f, 2.3f) + OnWall(Broom().TurnZ(-9).Move(0, 0, -0.25f), -5.1f) +
+           OnWall(NightWindow(0.5f), 6.7f, 1.9f) + Many(6, [](int swag) {
+               return OnWall(StarGarland({-1, 0, -0.2f}, {1, 0, -0.2f}, 6), 2 * static_cast<float>(swag) - 5,
+                             3.35f);
            });
 }
 
 Shape RoomShape() {
-    const Shape candles = Candle(0.3f) + Candle(0.2f, kBlush).Move(0.13f, 0, -0.06f) + Candle(0.13f, kMint).Move(-0.1f, 0, -0.1f);
-    const Shape things = RoundRug(1.75f, {kCream, kTeal, kButter, kMint}).Scale(1.15f, 1, 0.85f).Move(-0.1f, 0, 0.75f) +
-                         PottedFern(kPeach).Move(-1.4f, 0, 2.7f) + Crystals(kRose, 1).Scale(1.2f).Move(3.05f, 0, 1.2f) +
-                         (BookPile(4, 2) + candles.Up(0.44f)).Move(-3.6f, 0, 1.5f) + candles.Move(2.3f, 0, 0.5f) +
-                         Crystals(kSky, 5).Move(-4.3f, 0, 1) + BookPile(2, 7).Move(1.75f, 0, 0.2f);
-    return Kitchen().Move(kWallFoot) + things.Up(kFloor) + Stand().Move(kStandFoot) + Cauldron(kLime).Scale(1.15f).Move(kCauldronPlace);
+    const Shape candles = Candle(0.3f) + Candle(0.2f, kBlush).Move(0.13f, 0, -0.06f) +
+                          Candle(0.13f, kMint).Move(-0.1f, 0, -0.1f);
+    const Shape things =
+        RoundRug(1.75f, {kCream, kTeal, kButter, kMint}).Scale(1.15f, 1, 0.85f).Move(-0.1f, 0, 0.75f) +
+        PottedFern(kPeach).Move(-1.4f, 0, 2.7f) + Crystals(kRose, 1).Scale(1.2f).Move(3.05f, 0, 1.2f) +
+        (BookPile(4, 2) + candles.Up(0.44f)).Move(-3.6f, 0, 1.5f) + candles.Move(2.3f, 0, 0.5f) +
+        Crystals(kSky, 5).Move(-4.3f, 0, 1) + BookPile(2, 7).Move(1.75f, 0, 0.2f);
+    return Kitchen().Move(kWallFoot) + things.Up(kFloor) + Stand().Move(kStandFoot) +
+           Cauldron(kLime).Scale(1.15f).Move(kCauldronPlace);
 }
 
 void AddAtmosphere(SceneNode* art) {
-    AddEffect(*AddNode(art, "Brew", kCauldronPlace + kUp * 0.9f), {Rising(Motif::Bubble, 0.3f, 0.9f, 5, 0.17f, {kLime, kMint, kSnow})});
+    AddEffect(*AddNode(art, "Brew", kCauldronPlace + kUp * 0.9f),
+              {Rising(Motif::Bubble, 0.3f, 0.9f, 5, 0.17f, {kLime, kMint, kSnow})});
     AddHalo(art, kCauldronPlace + Vector3(0, 1, 0.55f), 0.9f, kLime);
     AddHalo(art, {-3.6f, kFloor + 0.75f, 1.65f}, 0.6f, kButter);
     AddHalo(art, {2.3f, kFloor + 0.33f, 0.6f}, 0.4f, kButter);
-    AddEffect(*AddNode(art, "Fireflies", {kMiddleX, 2.4f, 2.2f}), {Drifting(Motif::Twinkle, {8, 2.4f, 1}, 3, 0.09f, kGoldenColors)});
-    AddShape(art, "Shadows", (ShadowSpot(0.6f, 0.55f).Move(kStandFoot) + ShadowSpot(0.85f, 0.75f).Move(kCauldronPlace)).Up(0.012f), "BlobShadow");
+    AddEffect(*AddNode(art, "Fireflies", {kMiddleX, 2.4f, 2.2f}),
+              {Drifting(Motif::Twinkle, {8, 2.4f, 1}, 3, 0.09f, kGoldenColors)});
+    AddShape(
+        art, "Shadows",
+        (ShadowSpot(0.6f, 0.55f).Move(kStandFoot) + ShadowSpot(0.85f, 0.75f).Move(kCauldronPlace)).Up(0.012f),
+        "BlobShadow");
 }
 
 void AddResultEffect(SceneNode* stand, std::string name, std::vector<ParticleSettings> layers) {
@@ -103,14 +129,17 @@ void AddStand(SceneNode* part, SceneNode* art) {
     const Vector3 middle = kStandFoot + kUp * (kStandHeight + kBottleMiddle);
     const Vector3 mouth = kUp * (kBottleHeight - kBottleMiddle);
     SceneNode* stand = AddNode(part, "PotionPos", Turned(middle));
-    for (int bottle = 1; bottle <= P001GameBox::kItemCount; ++bottle) AddNode(stand, fmt::format("RightPos_0{}", bottle), mouth);
+    for (int bottle = 1; bottle <= P001GameBox::kItemCount; ++bottle)
+        AddNode(stand, fmt::format("RightPos_0{}", bottle), mouth);
     for (int potion = 1; potion <= PotionRecipe::kPotionCount; ++potion) {
         const Color color = PotionColor(potion);
         AddNode(stand, fmt::format("PourPos_0{}", potion), mouth + Turned({-0.4f, 0.26f, 0}), {0, 180, 0});
-        AddResultEffect(stand, fmt::format("Potion_RightParticle_0{}", potion),
-                        {Shower(Motif::Star, 26, 0.9f, 0.17f, {color, kGold, kButter}), Burst(Motif::Heart, 9, 0.6f, 0.17f, {kRose, color}),
-                         Swell(Motif::Ring, 1.5f, kButter)});
-        ParticleSettings smoke = Burst(Motif::Puff, 16, 0.5f, 0.55f, {Mix(kStone, kPlum, 0.35f), Mix(kStone, kPlum, 0.55f), kStone});
+        AddResultEffect(
+            stand, fmt::format("Potion_RightParticle_0{}", potion),
+            {Shower(Motif::Star, 26, 0.9f, 0.17f, {color, kGold, kButter}),
+             Burst(Motif::Heart, 9, 0.6f, 0.17f, {kRose, color}), Swell(Motif::Ring, 1.5f, kButter)});
+        ParticleSettings smoke = Burst(Motif::Puff, 16, 0.5f, 0.55f,
+                                       {Mix(kStone, kPlum, 0.35f), Mix(kStone, kPlum, 0.55f), kStone});
         smoke.Shape = EmitterShape::Sphere(0.3f);
         smoke.Gravity = -1.5f;
         smoke.Lifetime = {1, 1.6f};
@@ -125,8 +154,10 @@ void AddStand(SceneNode* part, SceneNode* art) {
 /// Its origin is its middle, about which it tilts.
 void AddPotion(SceneNode* shelf, int number) {
     const float height = kPotionHeight * kPotionSize;
-    const Vector3 place((static_cast<float>((number - 1) % 4) - 1.5f) * kPotionSpacing, kTiers[number <= 4 ? 1 : 0] + height / 2, -0.03f);
-    SceneNode* potion = AddShape(shelf, fmt::format("PR_Potion_0{}", number), Potion(number).Scale(kPotionSize).Up(-height / 2));
+    const Vector3 place((static_cast<float>((number - 1) % 4) - 1.5f) * kPotionSpacing,
+                        kTiers[number <= 4 ? 1 : 0] + height / 2, -0.03f);
+    SceneNode* potion = AddShape(shelf, fmt::format("PR_Potion_0{}", number),
+                                 Potion(number).Scale(kPotionSize).Up(-height / 2));
     Place(potion, Turned(kTrolleyFoot + place), 180);
     AddBox(potion, {kPotionSpacing, 0.64f, 0.2f});
 
@@ -142,8 +173,10 @@ void AddPotion(SceneNode* shelf, int number) {
 /// It waits off to the left until the rules roll it in.
 void AddShelf(SceneNode* part, SceneNode* art) {
     SceneNode* shelf = AddNode(part, "Popup", Turned({-4.6f, 0, 0}));
-    const Collider* shield = AddBox(shelf, {4.4f, 2.6f, 0.1f}, Turned(kTrolleyFoot + Vector3(0.6f, 1, -0.4f)));
-    AddBlobShadow(Place(AddShape(shelf, "Trolley", Trolley()), Turned(kTrolleyFoot + kUp * 0.012f), 180), 1.25f, 0.5f);
+    const Collider* shield =
+        AddBox(shelf, {4.4f, 2.6f, 0.1f}, Turned(kTrolleyFoot + Vector3(0.6f, 1, -0.4f)));
+    AddBlobShadow(Place(AddShape(shelf, "Trolley", Trolley()), Turned(kTrolleyFoot + kUp * 0.012f), 180),
+                  1.25f, 0.5f);
     for (int number = 1; number <= PotionRecipe::kPotionCount; ++number) AddPotion(shelf, number);
     AddSheet(art, kDragSurfaceName, {kMiddleX, 2, 0.7f});
 
@@ -160,11 +193,13 @@ void AddShelf(SceneNode* part, SceneNode* art) {
 }
 
 void AddPopupView(SceneNode* art) {
-    Camera* camera = AddSetCamera(art, "PopupCamera", kStandFoot + Vector3(0, 1.2f, -2.4f), kStandFoot + kUp * 0.9f, 36);
+    Camera* camera =
+        AddSetCamera(art, "PopupCamera", kStandFoot + Vector3(0, 1.2f, -2.4f), kStandFoot + kUp * 0.9f, 36);
     camera->Depth = 0;
     camera->Viewport = {0.1f, 0.1f, 0.8f, 0.8f};
     camera->Node()->SetActive(false);
-    SceneNode* mask = AddShape(art, "PopupMask", Flat(outline::Rectangle(8, 5)).Move(kMiddleX, 2, -3), "Unlit/Transparent");
+    SceneNode* mask =
+        AddShape(art, "PopupMask", Flat(outline::Rectangle(8, 5)).Move(kMiddleX, 2, -3), "Unlit/Transparent");
     mask->Get<MeshRenderer>()->OwnMaterial()->SetMainColor(kPlum.WithAlpha(0.5f));
     mask->SetActive(false);
 }
@@ -189,10 +224,11 @@ SceneNode* AddPotionRoom() {
 
 void RegisterGlassware() {
     for (int number = 1; number <= P001GameBox::kItemCount; ++number) {
-        Resources::RegisterTemplate(fmt::format("{}Potion_0{}", puzzle::kItemFolder, number), [number](SceneNode& root) {
-            AddShape(&root, "Model", Bottle(number).Up(-kBottleMiddle));
-            AddEffect(root, {Burst(Motif::Twinkle, 10, 0.7f, 0.2f, kGoldenColors)});
-        });
+        Resources::RegisterTemplate(
+            fmt::format("{}Potion_0{}", puzzle::kItemFolder, number), [number](SceneNode& root) {
+                AddShape(&root, "Model", Bottle(number).Up(-kBottleMiddle));
+                AddEffect(root, {Burst(Motif::Twinkle, 10, 0.7f, 0.2f, kGoldenColors)});
+            });
     }
     for (int number = 1; number <= PotionRecipe::kPotionCount; ++number) {
         Resources::RegisterTemplate(fmt::format("{}PR_Potion_0{}", puzzle::kItemFolder, number),

@@ -15,10 +15,10 @@ class WidgetGrid;
 /// the game leads here: whoever opens the hall calls InitArtifact and InitGemContainer.
 ///
 /// The castle holds "Art" with "Stone" and its artifacts "1001" to "1005", "CameraPos" with the stops "Pos00"
-/// (the overview) to "Pos05", and the touch surface "DragObjectCollider". An artifact's children are its model
-/// "PR_Artifact_0N" and its slots "1", "2" and so on; a slot's first child has a collider and is named after
-/// the kind of stone that fits. The interface holds "DragDropRoot", the name board "Artifact" and the grid
-/// "Gem Container" with the inactive patterns "01" to "05", each with a label under its child "num".
+/// (the overview) to "Pos05", and the touch surface "DragObjectCollider". An artifact's children are its
+/// model "PR_Artifact_0N" and its slots "1", "2" and so on; a slot's first child has a collider and is named
+/// after the kind of stone that fits. The interface holds "DragDropRoot", the name board "Artifact" and the
+/// grid "Gem Container" with the inactive patterns "01" to "05", each with a label under its child "num".
 class ArtifactHall : public PuzzleGame {
 public:
     static constexpr int kArtifactCount = 5;

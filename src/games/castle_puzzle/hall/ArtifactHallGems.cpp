@@ -46,7 +46,8 @@ void ArtifactHall::InitGemContainer() {
 
 SceneNode* ArtifactHall::CloneGem(SceneNode* origin, const Vector3& pos) {
     SceneNode* gem = origin->Clone(mGemContainer);
-    gem->SetName(origin->Name().starts_with(kGemPrefix) ? origin->Name() : std::string(kGemPrefix) + origin->Name());
+    gem->SetName(origin->Name().starts_with(kGemPrefix) ? origin->Name()
+                                                        : std::string(kGemPrefix) + origin->Name());
     gem->SetLocalPosition(pos);
     gem->SetLocalScale(kZero);
     origin->SetActive(false);
@@ -98,7 +99,8 @@ Ray ArtifactHall::RayBehind(const SceneNode* item, const Camera* camera) {
 
 void ArtifactHall::TakeGemFromContainer(DragObject* gem) {
     const std::string& name = gem->Node()->Name();
-    if (AddGems(name, -1) > 0) CloneGem(mGemContainer->FindChild(name.substr(kGemPrefix.size())), gem->StartPos());
+    if (AddGems(name, -1) > 0)
+        CloneGem(mGemContainer->FindChild(name.substr(kGemPrefix.size())), gem->StartPos());
     ShrinkAway(gem->Node()->FindChild("num"), kVanishTime);
     mGenGrid->Reposition();
 }
@@ -110,7 +112,8 @@ bool ArtifactHall::OnGemMoving(DragObject* sender, Vector2) {
     }
     for (const RayHit& hit : Physics::RaycastAll(RayBehind(sender->Node(), Scene().mPartMainCamera))) {
         // The stones already set bear the same name, and so do the sockets of the other artifacts.
-        if (hit.Node->Name() != sender->Node()->Name() || hit.Node->Parent()->Parent() != mActivatingArtifact) continue;
+        if (hit.Node->Name() != sender->Node()->Name() || hit.Node->Parent()->Parent() != mActivatingArtifact)
+            continue;
         FillSocket(hit.Node);
         sender->RemoveEventFocus();
         ShrinkAway(sender->Node(), kSinkTime);

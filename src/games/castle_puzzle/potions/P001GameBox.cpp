@@ -60,7 +60,8 @@ void P001GameBox::InitPanel(float width) {
         drag->OnTouchBegin.Add(this, std::bind_front(&P001GameBox::OnTouchItemBegin, this));
         drag->OnMoving.Add(this, std::bind_front(&P001GameBox::OnItemMoving, this));
         drag->OnTouchEnd.Add(this, std::bind_front(&P001GameBox::OnTouchItemEnd, this));
-        item->SetLocalPosition(kFirstItem + kRight * (width / 2 + static_cast<float>(number - 1) * kItemSpacing));
+        item->SetLocalPosition(kFirstItem +
+                               kRight * (width / 2 + static_cast<float>(number - 1) * kItemSpacing));
     }
 }
 

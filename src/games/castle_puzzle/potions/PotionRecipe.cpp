@@ -79,7 +79,9 @@ void PotionRecipe::ShowPotion(DragObject* sender) {
     if (CurrPotion && CurrPotion != PrePotion) Tweens::Complete(CurrPotion);
     if (SceneNode* old = PrePotion) {
         Tweens::Kill(old);
-        Tweens::Scale(old, kTinyBottle, kBottlePopTime).SetEase(Ease::InOutBack).OnComplete([old] { old->Destroy(); });
+        Tweens::Scale(old, kTinyBottle, kBottlePopTime).SetEase(Ease::InOutBack).OnComplete([old] {
+            old->Destroy();
+        });
     }
 
     const std::string name = fmt::format("Potion_0{}", sender->Tag);
@@ -132,8 +134,8 @@ int PotionRecipe::PlaceInFormula(const std::string& potion) const {
 void PotionRecipe::HidePart02Popup(Action callback) {
     Camera* camera = mPopupCamera;
     Tweens::To(
-        camera, [camera] { return camera->Viewport; }, [camera](const Rect& view) { camera->Viewport = view; },
-        Rect{0.5f, 0.5f, 0, 0}, kPopupCloseTime)
+        camera, [camera] { return camera->Viewport; },
+        [camera](const Rect& view) { camera->Viewport = view; }, Rect{0.5f, 0.5f, 0, 0}, kPopupCloseTime)
         .SetEase(Ease::InBack)
         .SetOwner(this)
         .OnComplete([this] {

@@ -29,7 +29,8 @@ SceneNode* WaterOf(const DragObject* potion) {
 }
 
 void RunEffect(const SceneNode* effect, bool plays) {
-    for (ParticleSystem* system : effect->GetAllInChildren<ParticleSystem>()) plays ? system->Play() : system->Stop();
+    for (ParticleSystem* system : effect->GetAllInChildren<ParticleSystem>())
+        plays ? system->Play() : system->Stop();
 }
 
 }  // namespace
@@ -93,11 +94,12 @@ void PotionRecipe::OnPotionHolding() {
 
 void PotionRecipe::MoveToPourPos(DragObject* drag, Action call) {
     const auto tilt = [this, drag, call] {
-        Tweens::TurnLocal(drag->Node(), kPouringTilt, kTiltTime).SetOwner(this).OnComplete([this, drag, call] {
-            Pour(drag, call);
-        });
+        Tweens::TurnLocal(drag->Node(), kPouringTilt, kTiltTime)
+            .SetOwner(this)
+            .OnComplete([this, drag, call] { Pour(drag, call); });
     };
-    Scene().Move(drag->Node(), Numbered(PotionPos, "PourPos_0", drag->Tag), kFlightTime, 0, tilt, Ease::Linear);
+    Scene().Move(drag->Node(), Numbered(PotionPos, "PourPos_0", drag->Tag), kFlightTime, 0, tilt,
+                 Ease::Linear);
 }
 
 void PotionRecipe::Pour(DragObject* drag, Action call) {
@@ -113,7 +115,8 @@ void PotionRecipe::Pour(DragObject* drag, Action call) {
         PlayPourEffect(true, mIsPotionRight);
         Scene().Move(drag->Node(), startPos, startRot, kFlightTime, kEffectWait, release, Ease::Linear);
     };
-    Scene().Move(drag->Node(), drag->Node()->Position(), kPouringTilt, kPouringTime, 0, flyBack, Ease::Linear);
+    Scene().Move(drag->Node(), drag->Node()->Position(), kPouringTilt, kPouringTime, 0, flyBack,
+                 Ease::Linear);
 }
 
 void PotionRecipe::Settle(DragObject* drag) {
@@ -124,7 +127,9 @@ void PotionRecipe::Settle(DragObject* drag) {
     SceneNode* potion = drag->Node();
     Tweens::MoveLocal(potion, drag->StartPos(), kSettleTime);
     Tweens::RotateLocal(potion, drag->StartRotation(), kSettleTime);
-    Tweens::Scale(potion, kOne, kSettleTime).SetOwner(this).OnComplete([this, potion] { TakeResult(potion->Name()); });
+    Tweens::Scale(potion, kOne, kSettleTime).SetOwner(this).OnComplete([this, potion] {
+        TakeResult(potion->Name());
+    });
 }
 
 void PotionRecipe::TakeResult(const std::string& potion) {

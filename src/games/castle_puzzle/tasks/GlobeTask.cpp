@@ -50,7 +50,8 @@ void GlobeTask::Wire() {
         Listen(drag->OnTouchBegin, &GlobeTask::OnBallPieceTouchBegin);
         Listen(drag->OnMoving, &GlobeTask::OnBallPieceMoving);
         Listen(drag->OnTouchEnd, &GlobeTask::OnBallPieceTouchEnd);
-        mBallPieceList.push_back({piece, mBall->FindDescendant(piece->Name()), piece->Position(), piece->Rotation()});
+        mBallPieceList.push_back(
+            {piece, mBall->FindDescendant(piece->Name()), piece->Position(), piece->Rotation()});
     }
     OpenSocketFor(nullptr);
 }
@@ -109,7 +110,8 @@ bool GlobeTask::OnBallPieceTouchBegin(DragObject* sender) {
 
 bool GlobeTask::OnBallPieceMoving(DragObject* sender, Vector2) {
     SceneNode* piece = sender->Node();
-    const auto hit = Physics::Raycast({piece->Position(), RayThrough(piece, Scene().mPart01Camera).Direction});
+    const auto hit =
+        Physics::Raycast({piece->Position(), RayThrough(piece, Scene().mPart01Camera).Direction});
     if (!hit || hit->Node == piece || hit->Node->Name() != piece->Name()) return false;
     sender->RemoveEventFocus();
     Fit(piece, hit->Node);

@@ -45,9 +45,9 @@ void GlobeTask::WireSpray() {
 
 void GlobeTask::BringSpray() {
     Tweens::Move(mSpray, kSprayEntry, kEntryTime).SetRelative().SetOwner(this).OnComplete([this] {
-        Tweens::TurnLocal(mSpray, {kRockPitch, kSprayHeading, 0}, kRockTime / 2).SetOwner(this).OnComplete([this] {
-            RockSpray(-kRockPitch);
-        });
+        Tweens::TurnLocal(mSpray, {kRockPitch, kSprayHeading, 0}, kRockTime / 2)
+            .SetOwner(this)
+            .OnComplete([this] { RockSpray(-kRockPitch); });
     });
 }
 
@@ -57,7 +57,8 @@ void GlobeTask::RockSpray(float pitch) {
 
 void GlobeTask::RunSpray(bool sprays) {
     mIsAccelerating = sprays;
-    for (ParticleSystem* mist : mSpray->GetAllInChildren<ParticleSystem>()) sprays ? mist->Play() : mist->Stop();
+    for (ParticleSystem* mist : mSpray->GetAllInChildren<ParticleSystem>())
+        sprays ? mist->Play() : mist->Stop();
 }
 
 bool GlobeTask::OnSprayTouchBegin(DragObject*) {

@@ -63,7 +63,8 @@ void MirrorLightTask::BringStand() {
 }
 
 bool MirrorLightTask::OnCondenserTouchBegin(DragObject*) {
-    if (!IsCallPending(kHolding)) CallEvery(kHolding, kHoldingInterval, kHoldingInterval, [this] { OnCondenserHolding(); });
+    if (!IsCallPending(kHolding))
+        CallEvery(kHolding, kHoldingInterval, kHoldingInterval, [this] { OnCondenserHolding(); });
     return false;
 }
 
