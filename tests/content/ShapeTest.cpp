@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/kit/Shapes.h"
+#include "content/kit/sculpt/Rounding.h"
 
 namespace fw::kit {
 namespace {
@@ -70,6 +71,14 @@ TEST(ShapeTest, ShadingDarkensCreasesAndLeavesOpenSurfacesAlone) {
         }
     }
     EXPECT_LT(darkestInCrease, 0.88f);
+}
+
+TEST(ShapeTest, RoundingFillsCurvesOutAndOpensNoSeam) {
+    const Shape drum = Cylinder(1, 1, kLow);
+    const Shape rounded(sculpt::Rounded(drum.Data()));
+    EXPECT_LT(VolumeOf(drum), 0.91f * kPi);
+    EXPECT_NEAR(VolumeOf(rounded), 0.97f * kPi, 0.03f * kPi);
+    EXPECT_NEAR(VolumeOf(rounded.Move(9, -7, 5)), VolumeOf(rounded), 1e-3f);
 }
 
 }  // namespace

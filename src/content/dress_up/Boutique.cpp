@@ -18,8 +18,6 @@ constexpr float kWallZ = 2.3f;
 /// More than the widest screen shows.
 constexpr float kRoomWidth = 14;
 constexpr float kWallHeight = 2.8f;
-/// Seen from the camera, this lies right behind the pony.
-constexpr float kMirrorX = -0.25f;
 
 Shape Floor() {
     constexpr float kTile = 0.5f;
@@ -28,45 +26,60 @@ Shape Floor() {
     });
     const Shape chequer = tiles.PaintFaces([](const Vector3& at) {
         const int parity = static_cast<int>(std::floor(at.x / kTile) + std::floor((at.z - kWallZ) / kTile));
-        return parity % 2 == 0 ? kCream : Lighter(kPeach, 0.35f);
+        return parity % 2 == 0 ? kSnow : Lighter(kBlush, 0.1f);
     });
     const auto ring = [](float radius, float lift, const Color& color) {
-        return Flat(outline::Scallop(radius, 24, 0.07f)).TurnX(90).Up(lift).Paint(color);
+        return Flat(outline::Scallop(radius, 26, 0.06f, 8)).TurnX(90).Up(lift).Paint(color);
     };
-    return chequer + ring(1.45f, 0.002f, kTeal) + ring(1.36f, 0.004f, kSnow) + ring(1.28f, 0.006f, kMint);
+    return chequer + ring(1.26f, 0.001f, kCornflower) + ring(1.19f, 0.002f, kSnow) +
+           ring(1.12f, 0.003f, kSky);
 }
 
 Shape Wall() {
     constexpr float kDadoHeight = 0.62f;
     const Shape paper = Flat(outline::Rectangle(kRoomWidth, kWallHeight - kDadoHeight))
                             .Up((kWallHeight + kDadoHeight) / 2)
-                            .Stripes({Lighter(kBlush, 0.15f), Lighter(kBlush, 0.5f)}, 56, kRight);
-    const Shape heart = Flat(outline::Heart(0.09f, 12)).Paint(kSnow);
+                            .Stripes({Lighter(kMint, 0.22f), Lighter(kMint, 0.5f)}, 56, kRight);
+    const Shape heart = Flat(outline::Heart(0.1f, 16)).Paint(kSnow);
     const Shape hearts = heart.Row(28, {0.5f, 0, 0}).Row(4, {0, 0.42f, 0}).Move(-0.125f, 1.55f, -0.003f);
     const Shape dado = Flat(outline::Rectangle(kRoomWidth, kDadoHeight))
                            .Up(kDadoHeight / 2)
-                           .Gradient(kLilac, Lighter(kLilac));
+                           .Gradient(Mix(kBlush, kRose, 0.4f), kBlush);
     const Shape panels = Frame(outline::Rectangle(0.5f, 0.26f, 0.06f), 0.03f, 0.02f)
                              .Up(0.35f)
                              .Row(19, {0.72f, 0, 0})
-                             .Paint(Lighter(kLilac, 0.6f));
+                             .Paint(Lighter(kBlush, 0.7f));
     const Shape rails =
         RoundedBox({kRoomWidth, 0.07f, 0.08f}, 0.025f).At({kZero, kUp * kDadoHeight}).Paint(kSnow);
     return paper + hearts + dado + panels + rails;
 }
 
 Shape Alcove() {
-    constexpr float kHalfWidth = 1.3f;
-    constexpr float kHeight = 2.35f;
-    const Shape curtains = Curtain(0.8f, kHeight, kBerry).Move(kHalfWidth - 0.8f, 0, -0.2f).MirrorX();
-    const Shape pelmet = Extrude(outline::Frill(2 * kHalfWidth + 0.1f, 0.3f, 7, 6), 0.05f)
-                             .Move(0, kHeight, -0.3f)
-                             .Paint(kRose);
-    return Mirror(1.4f, 1.62f).Move(0, 0.14f, -0.09f) + curtains + pelmet;
+    constexpr float kHalfWidth = 1.4f;
+    constexpr float kHeight = 2.42f;
+    const Shape recess = Flat(outline::Rectangle(2 * kHalfWidth - 0.1f, kHeight))
+                             .Move(0, kHeight / 2, -0.06f)
+                             .Gradient(kViolet, kLilac);
+    const Shape curtains = Curtain(0.85f, kHeight, kBerry).Move(kHalfWidth - 0.85f, 0, -0.26f).MirrorX();
+    const auto pelmet = [](float drop, float z, const Color& color) {
+        return Flat(outline::Frill(2 * kHalfWidth + 0.1f, drop, 7, 10)).Move(0, kHeight, z).Paint(color);
+    };
+    return recess + Mirror(1.5f, 1.72f).Move(0, 0.14f, -0.09f) + curtains + pelmet(0.37f, -0.34f, kGold) +
+           pelmet(0.34f, -0.35f, kRose);
 }
 
+/// With a meadow and a cloud outside.
 Shape Window() {
-    return (ArchWindow(0.7f, 1, kSnow) + WindowBox(0.8f, kRose, kTeal)).Up(0.98f);
+    constexpr float kWidth = 0.72f, kHeight = 1;
+    const Outline arch = outline::Arch(kWidth, kHeight, 16);
+    const Shape sky = Flat(arch).Gradient(Lighter(kSky, 0.6f), kSky);
+    const Shape meadow = Flat(outline::Oval(kWidth, 0.5f, 24)).Above().Move(0, 0, -0.002f).Paint(kGrass);
+    const Shape cloud =
+        Flat(outline::Scallop(0.13f, 7, 0.04f, 6)).Scale(1, 0.6f, 1).Move(-0.17f, 0.72f, -0.002f);
+    const Shape bars = Box({0.03f, kHeight, 0.03f}) + Box({kWidth, 0.03f, 0.03f}).Up(0.55f);
+    return (sky + meadow + (cloud + bars + Frame(arch, 0.07f, 0.06f)).Paint(kSnow) +
+            WindowBox(0.85f, kRose, kLilac))
+        .Move(0, 0.98f, -0.01f);
 }
 
 struct Furnishing {
@@ -79,23 +92,21 @@ struct Furnishing {
 
 void AddBoutique(SceneNode* parent) {
     SceneNode* room = AddNode(parent, "Boutique", {0, -kStageHeight, 0});
-    const Shape onWall = Alcove().Move(kMirrorX, 0, 0) + Shelf(1.1f).Move(-2.2f, 1.45f, 0) +
-                         Shelf(1.1f).Move(1.75f, 1.25f, 0) + Window().At({{-3.4f, 0, 0}, {3.1f, 0, 0}}) +
-                         Bunting({-3, 2.25f, -0.1f}, {-1.5f, 2.2f, -0.1f}, 7) +
-                         Bunting({1, 2.2f, -0.1f}, {2.7f, 2.25f, -0.1f}, 8);
+    const Shape onWall = Alcove() + Shelf(1).Move(-2.05f, 1.27f, 0) + Shelf(1).Move(1.98f, 1.27f, 0) +
+                         Window().At({{-3.2f, 0, 0}, {3.15f, 0, 0}}) +
+                         Bunting({1.45f, 2.2f, -0.1f}, {2.9f, 2.3f, -0.1f}, 7).MirrorX() +
+                         Bunting({2.9f, 2.3f, -0.1f}, {4.9f, 2.3f, -0.1f}, 9).MirrorX();
     AddShape(room, "Floor", Floor());
-    AddShape(room, "Wall", (Wall() + onWall).LitFrom({-0.3f, 0.6f, -0.7f}, 0.35f).Move(0, 0, kWallZ),
-             kBreeze);
+    AddShape(room, "Wall", (Wall() + onWall).LitFrom({0.2f, 0.6f, -0.7f}, 0.35f).Move(0, 0, kWallZ), kBreeze);
 
-    Shape furniture;
-    Shape shadows = ShadowPatch(kRoomWidth, 0.3f, 0.5f).Move(0, 0, kWallZ);
+    Shape furniture = Stage(0.68f, kStageHeight).LitFrom({0, 0.6f, -0.8f}, 0.4f);
+    Shape shadows = ShadowPatch(kRoomWidth, 0.3f, 0.5f).Move(0, 0, kWallZ) + ShadowSpot(1, 1).Up(0.006f);
     for (const Furnishing& piece : {
-             Furnishing{Stage(0.78f, kStageHeight), {0, 0}, {1.2f, 1.2f}},
-             {ClothesRail(1.15f, 1).TurnY(-14), {-1.95f, 1.6f}, {0.8f, 0.3f}},
-             {HatBoxes(), {1.25f, 1.5f}, {0.42f, 0.42f}},
-             {Pouffe(kTangerine), {-1.5f, 0.35f}, {0.42f, 0.42f}},
-             {Bouquet(), {-2.35f, 0.6f}, {0.3f, 0.3f}},
-             {Bouquet().Scale(1.2f), {2.1f, 1.7f}, {0.35f, 0.35f}},
+             Furnishing{ClothesRail(1.1f, 0.92f).TurnY(-14), {-1.8f, 1.55f}, {0.8f, 0.3f}},
+             {HatBoxes(), {1.45f, 1.55f}, {0.42f, 0.42f}},
+             {Pouffe(kPeach).Scale(0.85f), {-1.22f, 0.6f}, {0.36f, 0.36f}},
+             {Bouquet(), {-1.85f, 0.1f}, {0.3f, 0.3f}},
+             {Bouquet().Scale(1.2f), {2.25f, 1.7f}, {0.35f, 0.35f}},
          }) {
         furniture += piece.Model.Shaded(0.6f).Move(piece.Spot.x, 0, piece.Spot.y);
         shadows +=
@@ -104,10 +115,12 @@ void AddBoutique(SceneNode* parent) {
     AddShape(room, "Furniture", furniture);
     AddShape(room, "Shadows", shadows, "BlobShadow");
 
-    for (const Vector3& hook :
-         {Vector3(-1.15f, 0.95f, 1.1f), Vector3(-1.42f, 0.75f, 1.3f), Vector3(1, 0.9f, 1.2f)}) {
-        const Shape star = Rod(kZero, -kUp * hook.y, 0.004f).Paint(kGold) + PlumpStar(0.11f).Up(-hook.y);
-        Sway(Place(AddShape(room, "Star", star), {hook.x, 2.55f, hook.z}), 3, 4, hook.y * 3);
+    for (const Vector3& at :
+         {Vector3(-0.98f, 1.42f, 1.2f), Vector3(-0.8f, 1.27f, 1.3f), Vector3(0.9f, 1.5f, 1.2f)}) {
+        const float drop = kWallHeight - at.y;
+        const Shape star =
+            Rod(kZero, -kUp * drop, 0.003f).Paint(kButter) + PlumpStar(0.085f, kButter).Up(-drop);
+        Sway(Place(AddShape(room, "Star", star), at + kUp * drop), 1.5f, 4, drop * 3);
     }
     AddEffect(*AddNode(room, "Glitter", {0, 0.9f, 1}), {Glitter(1.2f, 4, 0.13f)});
 }

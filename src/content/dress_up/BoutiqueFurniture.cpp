@@ -14,7 +14,7 @@ constexpr Color Glowing(const Color& color) {
 }
 
 Shape Bulb(float radius) {
-    return Sphere(radius, kLow).Paint(Glowing(Lighter(kButter, 0.55f)));
+    return Sphere(radius).Paint(Glowing(Lighter(kButter, 0.7f)));
 }
 
 /// Hangs from the origin.
@@ -52,43 +52,71 @@ Shape Perfume(const Color& color) {
            Cylinder(0.02f, 0.04f, kLow).Up(0.13f).Paint(kGold) + PlumpHeart(0.07f).Up(0.19f);
 }
 
+/// Lies flat along the front of a circle and points both ways: what stands in it can be turned.
+Shape TurnArrows(float radius) {
+    const Outline arrow{{0, -0.018f},    {0.07f, -0.018f}, {0.14f, -0.018f}, {0.21f, -0.018f},
+                        {0.21f, -0.06f}, {0.31f, 0},       {0.21f, 0.06f},   {0.21f, 0.018f},
+                        {0.14f, 0.018f}, {0.07f, 0.018f},  {0, 0.018f}};
+    return Flat(arrow)
+        .TurnX(90)
+        .Warp([radius](const Vector3& at) {
+            return (radius - at.z) * Vector3(std::sin(at.x / radius), 0, -std::cos(at.x / radius)) +
+                   kUp * at.y;
+        })
+        .MirrorX()
+        .Paint(kSnow);
+}
+
 }  // namespace
 
 Shape Bow(float width, const Color& color) {
-    const Shape loop = Puffy(outline::Petal(0.42f * width, 0.5f * width), 0.25f * width).TurnZ(-80);
+    const Shape loop = Puffy(outline::Petal(0.42f * width, 0.5f * width, 16), 0.25f * width).TurnZ(-80);
     const Shape tail = Puffy(outline::Leaf(0.18f * width, 0.45f * width), 0.08f * width, 1).TurnZ(-150);
     return (loop + tail).MirrorX().Paint(color) +
            Sphere(0.11f * width, kLow).Move(0, 0, -0.04f * width).Paint(Darker(color, 0.2f));
 }
 
 Shape Stage(float radius, float height) {
-    constexpr int kSides = 40;
-    const Shape step = Cylinder(radius * 1.16f, height * 0.4f, kSides, 0.03f).Paint(kLilac);
-    const Shape drum = Cylinder(radius, height, kSides, 0.025f).Paint(kCream);
-    const Shape skirt = Valance(radius * 1.02f, height * 0.5f, {kRose, kBerry}, 28).Up(height - 0.02f);
-    const Shape rim = Torus(radius, 0.028f, kSides).Up(height - 0.012f).Paint(kGold);
-    const Shape doily = Flat(outline::Scallop(radius * 0.86f, 18, 0.07f))
-                            .TurnX(90)
-                            .Up(height + 0.001f)
-                            .Paint(Lighter(kBlush, 0.2f));
-    return step + drum + skirt + rim + doily + Bulb(0.03f).Up(height * 0.4f + 0.02f).Ring(24, radius * 1.1f);
+    constexpr int kSides = 56;
+    const Shape step = Cylinder(radius * 1.16f, height * 0.4f, kSides, 0.03f).Paint(kViolet);
+    const Shape drum = Cylinder(radius, height, kSides, 0.025f).Paint(kRose);
+    const auto swag = [&](float scale, float out, const Color& color) {
+        return Flat(outline::Circle(0.09f * scale, 20))
+            .Keep(kZero, -kUp)
+            .Up(height - 0.03f)
+            .Ring(24, radius + out)
+            .Paint(color);
+    };
+    const Shape rim = Torus(radius, 0.028f, kSides, 8).Up(height - 0.012f).Paint(kGold);
+    const auto mat = [&](float share, float lift, const Color& color) {
+        return Flat(outline::Scallop(radius * share, 20, 0.045f, 8)).TurnX(90).Up(height + lift).Paint(color);
+    };
+    return step + drum + swag(1, 0.004f, kSnow) + swag(0.75f, 0.007f, kBlush) + rim +
+           mat(0.93f, 0.0005f, kSnow) + mat(0.87f, 0.001f, kLilac) +
+           TurnArrows(radius * 0.68f).Up(height + 0.0015f) +
+           Bulb(0.022f)
+               .Up(height * 0.4f + 0.012f)
+               .Ring(24, radius * 1.09f)
+               .TurnY(7.5f)
+               .Keep(kZero, -kForward);
 }
 
 Shape Mirror(float width, float height) {
-    const Outline arch = outline::Arch(width, height, 16);
-    const Shape glass = Flat(arch).Gradient(Glowing(Lighter(kLilac, 0.55f)), Glowing(Lighter(kSky, 0.15f)));
+    const Outline arch = outline::Arch(width, height, 28);
+    const Shape glass =
+        Flat(arch).Gradient(Glowing(Lighter(kSky, 0.45f)), Glowing(Mix(kSky, kCornflower, 0.45f)));
     const Shape gleam = Flat(outline::Rectangle(0.07f, 0.5f, 0.03f)) +
                         Flat(outline::Rectangle(0.03f, 0.3f, 0.012f)).Move(0.1f, 0, 0);
     const Shape gleams =
         gleam.TurnZ(-35)
-            .Paint(Glowing(Lighter(kSky, 0.75f)))
+            .Paint(Glowing(Lighter(kSky, 0.6f)))
             .At({{-0.27f * width, 0.72f * height, -0.005f}, {0.3f * width, 0.25f * height, -0.005f}});
     const float spring = height - width / 2;
     Shape bulbs =
         Bulb(0.04f).Move(width / 2 + 0.05f, spring / 2, -0.08f).Row(3, {0, spring / 3, 0}).MirrorX();
     bulbs += Bulb(0.04f).Move(0, spring, -0.08f).At(path::Arc(width / 2 + 0.05f, 0, 180, 10));
-    return glass + gleams + Frame(arch, 0.11f, 0.07f).Paint(kGold) + bulbs +
-           Bow(0.5f, kBerry).Move(0, height + 0.06f, -0.14f);
+    return glass + gleams + Frame(arch, 0.11f, 0.07f).Paint(kGold) +
+           Frame(arch, 0.025f, 0.08f).Paint(Lighter(kButter)) + bulbs;
 }
 
 Shape Curtain(float width, float height, const Color& color) {
@@ -99,7 +127,7 @@ Shape Curtain(float width, float height, const Color& color) {
                           : Mix(0.52f, kGathered, std::pow(v / kTieAt, 2.0f));
     };
     const auto fold = [](float u) { return std::sin(u * 5 * kTau); };
-    MeshData cloth = Surface(40, 25, [&](float u, float v) {
+    MeshData cloth = Surface(50, 25, [&](float u, float v) {
                          return Vector3(width * (1 - (1 - u) * spread(v)), v * height, -0.04f * fold(u));
                      }).Data();
     for (std::size_t i = 0; i < cloth.Uvs.size(); ++i)
@@ -132,7 +160,7 @@ Shape HatBoxes() {
 
 Shape Shelf(float width) {
     const Shape board = RoundedBox({width, 0.05f, 0.34f}, 0.02f).Move(0, -0.05f, -0.17f).Paint(kSnow);
-    const Shape frill = Flat(outline::Frill(width, 0.07f, 10)).Move(0, -0.04f, -0.33f).Paint(kLilac);
+    const Shape frill = Flat(outline::Frill(width, 0.07f, 10, 6)).Move(0, -0.04f, -0.33f).Paint(kRose);
     const Shape goods = SunHat(kButter, kBerry).Move(-0.3f * width, 0, 0) + Perfume(kSky) +
                         Perfume(kRose).Scale(0.75f).Move(0.13f, 0, 0) +
                         SunHat(kLilac, kTeal).Scale(-0.9f, 0.9f, 0.9f).Move(0.35f * width, 0, 0);
@@ -141,14 +169,17 @@ Shape Shelf(float width) {
 
 Shape Pouffe(const Color& color) {
     const Shape cushion =
-        Lathe({{0.2f, 0.06f}, {0.27f, 0.12f}, {0.28f, 0.22f}, {0.2f, 0.3f}, {0.07f, 0.3f}, {0, 0.27f}}, kHigh)
-            .Wedges({color, Lighter(color)}, 10);
-    return cushion + Knob(0.035f).Up(0.26f) + Knob(0.045f).Ring(4, 0.17f);
+        Lathe(outline::Smooth({{0.2f, 0.16f}, {0.25f, 0.21f}, {0.22f, 0.28f}, {0.1f, 0.3f}, {0, 0.28f}}), 28)
+            .Paint(color);
+    const Shape skirt = Cone(0.26f, 0.17f, 28, 0.22f).Wedges({kSnow, Lighter(color)}, 28);
+    return cushion + skirt + Torus(0.225f, 0.018f, 28).Up(0.17f).Paint(kGold) +
+           Sphere(0.025f).Up(0.29f).Paint(kGold) + Bow(0.2f, kBerry).Move(0, 0.16f, -0.26f).TurnY(-20);
 }
 
 Shape Bouquet() {
-    const Shape vase = Lathe({{0.09f, 0}, {0.16f, 0.12f}, {0.14f, 0.26f}, {0.08f, 0.34f}, {0.11f, 0.4f}})
-                           .Stripes({kSky, kSnow}, 5);
+    const Shape vase =
+        Lathe({{0.09f, 0}, {0.16f, 0.12f}, {0.14f, 0.26f}, {0.08f, 0.34f}, {0.11f, 0.4f}}, kHigh)
+            .Stripes({kSky, kSnow}, 5);
     const Color petals[] = {kRose, kButter, kSnow, kLilac, kCherry};
     return vase +
            Foliage({{{0, 0.55f, 0}, 0.17f}, {{-0.13f, 0.48f, 0}, 0.11f}, {{0.13f, 0.48f, 0}, 0.11f}}, kLeaf) +

@@ -1,12 +1,8 @@
 #include "content/dress_up/DressUp.h"
 #include "content/kit/Layout.h"
-#include "core/components/Tags.h"
-#include "core/utils/Hues.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRoot.h"
-#include "ponies/dress_up/HueWheel.h"
-#include "tables/DressColorTemplate.h"
-#include "tables/LocationDressUp.h"
+#include "tables/DressupTemplate.h"
 #include "toolkit/touch/DragObject.h"
 #include "toolkit/widgets/CheckBox.h"
 
@@ -20,17 +16,13 @@ constexpr float kTabPitch = 88;
 constexpr float kTabsX = -54;
 /// The wardrobe stays below the info box, which reaches this far on a narrow screen.
 const Vector2 kWardrobeSize{256, 600};
-const Vector2 kWardrobeCenter{-208, 294};
-const Vector2 kCellSize{156, 150};
+const Vector2 kWardrobeCenter{-212, 294};
+const Vector2 kCellSize{168, 156};
 /// From a page's origin to its cells.
 constexpr float kCellsX = -52;
-constexpr float kPageHeight = 518;
+constexpr float kPageHeight = 530;
 
-const Vector2 kWheelCenter{-312, 206};
-constexpr float kWheelRadius = 192;
-constexpr float kSwatchOrbit = 128;
-/// The wheel hides by moving a tenth of a unit, which this scale turns into its whole radius.
-constexpr float kSlideScale = 2000;
+const Vector2 kWheelCenter{-380, 186};
 
 struct Tab {
     LocationDressUp Place;
@@ -50,46 +42,16 @@ constexpr Tab kTabs[] = {
     {LocationDressUp::Wings, "Wings", "IconWings", kCornflower},
 };
 
-/// The hue as the dye shows it on cloth.
-Color SwatchColor(int hue) {
-    return Lighter(ToolUtils::Hue2RGB(hue, 1), 0.36f);
-}
-
-void AddWheel(SceneNode& root) {
-    SceneNode* mount = AddGroup(&root, "WheelMount", kWheelCenter);
-    mount->SetLocalScale(Vector3(kSlideScale));
-    SceneNode* wheel = AddGroup(AddGroup(mount, "ColoredTapeBox"), "Wheel");
-    wheel->SetLocalScale(Vector3(1 / kSlideScale));
-
-    SceneNode* tape = AddGroup(wheel, "ColoredTape");
-    AddPicture(tape, "Plate", RosetteSkin(2 * kWheelRadius, kCream));
-    for (int slot = 0; slot < HueWheel::kSlots; ++slot) {
-        // Slot 0 starts at the pointer, on the left, and the wheel turns anticlockwise to the others.
-        const Vector2 at = FromEuler(0, 0, -360.0f * static_cast<float>(slot) / HueWheel::kSlots) *
-                           Vector3(-kSwatchOrbit, 0, 0);
-        const int hue = DressColorTemplate::Tem(slot)->HUE;
-        Sprite* swatch =
-            AddPicture(tape, "Swatch" + std::to_string(slot),
-                       CandySkin(Vector2(kLeastTouchSize), hue < 0 ? kSnow : SwatchColor(hue)), at);
-        if (hue < 0) AddIcon(swatch->Node(), "IconReplay", {}, 50);
-        swatch->AddFollowingCollider();
-        swatch->Node()->SetLayer(kDefaultLayer);
-        swatch->Node()->Add<IntTag>()->Tag = slot;
-    }
-    AddPicture(wheel, "Hub", CandySkin({110, 110}, kBlush));
-    AddIcon(wheel, "IconArrowLeft", {-66, 0}, 52);
-
-    Widget* area = AddTouchArea(wheel, "ColoredTapeWidget", {-kWheelRadius / 2 + 10, 0},
-                                {kWheelRadius, 2 * kWheelRadius});
-    area->Node()->SetLayer(kInterfaceLayer);
-}
-
 SceneNode* AddPage(SceneNode& root, const Tab& tab) {
     SceneNode* page = AddLayer(&root, std::string("Page") + tab.Name, 3);
     page->SetLocalPosition({kWardrobeCenter.x - kCellsX, kWardrobeCenter.y, 0});
     // Wide, so that a cell that is pulled out stays in sight.
     page->Get<Panel>()->ClipTo({4 * kCellSize.x, kPageHeight}, {kCellsX, 0});
-    page->Add<ScrollView>()->Padding = 8;
+    page->Add<ScrollView>()->Padding = 14;
+    if (std::ranges::count(DressupTemplate::Dic(), tab.Place, &DressupTemplate::Type) == 1) {
+        // A faint print keeps a page with a single dress from looking unfinished.
+        AddIcon(page, tab.Pictogram, {kCellsX, -230}, 130)->SetAlpha(0.16f);
+    }
     return page;
 }
 
@@ -110,9 +72,10 @@ void AddTab(SceneNode& types, const Tab& tab, SceneNode* page) {
 
 void BuildDressChest(SceneNode& root) {
     root.Add<Panel>()->SetDepth(1);
-    AddWheel(root);
-    AddPicture(&root, "Strap", PatchSkin({140, kUiHeight + 60}, kLilac), {-40, kUiHeight / 2});
-    AddCard(&root, "Wardrobe", kWardrobeCenter, kWardrobeSize)->AddFollowingCollider();
+    AddColorFlower(root, kWheelCenter);
+    AddPicture(&root, "Strap", PatchSkin({140, kUiHeight + 60}, kViolet), {-40, kUiHeight / 2});
+    AddCard(&root, "Wardrobe", kWardrobeCenter, kWardrobeSize, kLilac)->AddFollowingCollider();
+    AddPicture(AddLayer(&root, "Trim", 4), "Bow", "WardrobeBow", kWardrobeCenter + Vector2(0, 292));
 
     SceneNode* types = AddLayer(&root, "Types", 4);
     types->SetLocalPosition({kTabsX, kUiHeight / 2, 0});
@@ -140,17 +103,17 @@ void BuildDressCell(SceneNode& root) {
     });
 
     AddPicture(&root, "Split", WellSkin(kCellSize - 10.0f, kBlush))->SetDepth(-1);
-    AddPicture(&root, "Tile", TileSkin(kCellSize, Lighter(kSky, 0.45f)));
+    AddPicture(&root, "Tile", TileSkin(kCellSize, Lighter(kSky, 0.35f)));
     Sprite* selected = AddPicture(&root, "Selected", TileSkin(kCellSize, kButter));
-    AddPicture(&root, "Icon", "", {}, kCellSize);
-    SceneNode* tick = AddPicture(selected->Node(), "Tick", CandySkin({52, 52}, kLeaf), {58, -52})->Node();
+    AddPicture(&root, "Icon", "", {0, 4}, kCellSize);
+    SceneNode* tick = AddPicture(selected->Node(), "Tick", CandySkin({52, 52}, kLeaf), {62, -52})->Node();
     AddIcon(tick, "IconTick", {}, 32);
     for (Sprite* part : tick->GetAllInChildren<Sprite>()) part->SetDepth(1);
 
     Sprite* level = AddPicture(&root, "Level", PatchSkin({120, 52}, kLilac), {0, -46});
     AddLabel(level->Node(), "LevelLab", "", {}, {104, 44}, 32);
-    Sprite* fresh = AddPicture(&root, "New", "", {-54, 48}, {62, 62});
-    AddNewBadge(fresh->Node(), "Mark", {}, 62);
+    Sprite* fresh = AddPicture(&root, "New", "", {-60, 50}, {58, 58});
+    AddNewBadge(fresh->Node(), "Mark", {}, 58);
     for (Sprite* mark : {selected, level, fresh}) mark->SetAlpha(0);
 }
 

@@ -4,7 +4,9 @@
 #include "content/kit/Layout.h"
 #include "content/kit/Models.h"
 #include "content/kit/Sparkles.h"
+#include "content/ponies/Worn.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "ponies/dress_up/DressUpScene.h"
@@ -15,17 +17,31 @@ namespace {
 
 using namespace kit;
 
-/// Puts the pony in the middle of what the chest leaves free.
-constexpr float kCameraShift = 0.42f;
+const Vector3 kEye{0, 1.12f, -3.55f};
+constexpr float kEyeLevelAtPony = 0.66f;
+
+/// Looks to the right of the pony, so that it stands in what the chest and the wheel leave free.
+class ClearOfTheChest : public Component {
+    void LateUpdate() override {
+        constexpr float kNarrow = 4.0f / 3, kWide = 16.0f / 9;
+        const float aside =
+            Mix(0.6f, 0.36f, Clamp(InverseLerp(kNarrow, kWide, Node()->Get<Camera>()->Aspect()), 0.0f, 1.0f));
+        Node()->LookAt({aside, kEyeLevelAtPony, 0});
+    }
+};
 
 void BuildScene() {
-    Camera* camera = AddWorldCamera({kCameraShift, 1.2f, -3.7f}, {kCameraShift, 0.62f, 0}, 31);
+    Camera* camera = AddWorldCamera(kEye, kUp * kEyeLevelAtPony, 31);
+    camera->Node()->Add<ClearOfTheChest>();
     camera->Background = kBlush;
     camera->Node()->Add<TouchCamera>();
 
+    // From the side that the pony faces.
+    ShaderGlobals::SetVector("_LightDirection", {0.25f, 0.68f, -0.69f, 0});
     SceneNode* art = SceneNode::Create("Art");
+    art->Add<pony::CloseUp>();
     AddBoutique(art);
-    AddNode(art, "PonyRoot", kZero, {0, 218, 0});
+    AddNode(art, "PonyRoot", kZero, {0, 137, 0});
 
     AddUiRoot();
     SceneNode::Create("Manager")->Add<DressUpScene>();

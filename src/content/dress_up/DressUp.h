@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vectors.h"
+
 namespace fw {
 class SceneNode;
 }
@@ -14,5 +16,7 @@ void AddBoutique(SceneNode* parent);
 
 void BuildDressChest(SceneNode& root);
 void BuildDressCell(SceneNode& root);
+/// The hue wheel, which slides out from behind whatever the chest is given after it.
+void AddColorFlower(SceneNode& chest, const Vector2& center);
 
 }  // namespace fw::content

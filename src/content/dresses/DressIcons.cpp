@@ -5,6 +5,7 @@
 #include "content/kit/Models.h"
 
 #include "content/kit/sculpt/Clay.h"
+#include "content/kit/sculpt/Rounding.h"
 #include "content/ponies/Coat.h"
 #include "content/ponies/Figure.h"
 #include "tables/DefaultDressupTemplate.h"
@@ -17,7 +18,9 @@ using enum LocationDressUp;
 using namespace kit::sculpt;
 using Test = bool (*)(const Vector3& point);
 
-const Vector2 kIconSize{112, 112};
+const Vector2 kIconSize{128, 128};
+/// A part with fewer shows its corners in an icon.
+constexpr int kFewTriangles = 500;
 constexpr Color kDummyCoat = Color::Hex(0xFFF4E6);
 
 /// Shows, unposed and facing the light, the triangles of a look whose corners all pass the test.
@@ -26,6 +29,7 @@ void Show(
     MeshData part = Excerpt(look.Geometry->Data(),
                             [&](const Triangle& corners) { return std::ranges::all_of(corners, isShown); });
     part.Skin.clear();
+    if (part.TriangleCount() < kFewTriangles) part = Rounded(part);
     kit::AddMesh(&parent, "Part", MakeRef<Mesh>(std::move(part)), look.Surface)->SetLocalEuler({0, 180, 0});
 }
 

@@ -72,6 +72,8 @@ struct Garment {
 struct Look : Asset {
     Ref<Mesh> Geometry;
     Ref<Material> Surface;
+    /// The geometry rounded, once a wearer has been seen close up.
+    Ref<Mesh> FineGeometry;
 };
 
 /// Made once under `key`. `bindPoses` are for a garment that has skin weights.

@@ -110,7 +110,7 @@ Tailor& Tailor::Drape(const DrapeCut& cut, const Fabric& fabric, const std::opti
     };
     addStrip(cut.IsUnderskirt ? 1 : 5, fabric, [&](float u, float v) {
         const float end = hemAt(u) - (border ? kBorder : 0);
-        return Mix(cut.IsUnderskirt ? end - 0.12f : 0, end, v * (0.75f + 0.25f * v));
+        return Mix(cut.IsUnderskirt ? end - 0.17f : 0, end, v * (0.75f + 0.25f * v));
     });
     if (border) addStrip(1, *border, [&](float u, float v) { return hemAt(u) - kBorder * (1 - v); });
     return *this;

@@ -1,5 +1,6 @@
 #include "content/ponies/Worn.h"
 
+#include "content/kit/sculpt/Rounding.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/Time.h"
 
@@ -21,7 +22,12 @@ float BlinkAt(double seconds, int number) {
 
 void Worn::Awake() {
     mLook = Source();
-    SetMesh(mLook->Geometry);
+    const bool isCloseUp = Node()->GetInParents<CloseUp>();
+    if (isCloseUp && !mLook->FineGeometry) {
+        mLook->FineGeometry = MakeRef<Mesh>(kit::sculpt::Rounded(mLook->Geometry->Data()));
+        mLook->FineGeometry->BindPoses = mLook->Geometry->BindPoses;
+    }
+    SetMesh(isCloseUp ? mLook->FineGeometry : mLook->Geometry);
     SetMaterial(mLook->Surface);
 }
 

@@ -5,6 +5,9 @@
 
 namespace fw::content::pony {
 
+/// Ponies that are made below this node fill the screen, and get four times their triangles for it.
+class CloseUp : public Component {};
+
 /// Shows a look, which is not made before the node is first switched on.
 class Worn : public SkinnedMeshRenderer {
 public:
