@@ -36,6 +36,16 @@ foreach(script ${journeys})
   set_tests_properties(journey.${name} PROPERTIES TIMEOUT 900)
 endforeach()
 
+set(trials monkey kills damage repeat)
+if(NOT FERNWHISTLE_SANITIZE)
+  list(APPEND trials memory)  # AddressSanitizer holds freed memory back.
+endif()
+foreach(trial ${trials})
+  add_test(NAME soak.${trial} COMMAND ${CMAKE_SOURCE_DIR}/tools/soak ${CMAKE_BINARY_DIR} short ${trial})
+  # The cost makes these long ones start first.
+  set_tests_properties(soak.${trial} PROPERTIES TIMEOUT 1800 COST 1000)
+endforeach()
+
 add_test(NAME borders COMMAND ${CMAKE_SOURCE_DIR}/tools/check-borders)
 
 # These start the real programs in a real window, on an X server of their own.

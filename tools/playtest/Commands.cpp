@@ -78,6 +78,21 @@ Command Pinch(Arguments& in) {
         };
 }
 
+Command Monkey(Arguments& in) {
+    return [seconds = in.Seconds(), scene = in.HasMore() ? in.Word() : ""](Driver& driver) {
+        scene.empty() ? PlayLikeAMonkey(driver, seconds) : PlayLikeAMonkeyIn(driver, scene, seconds);
+    };
+}
+
+void PrintSaved(Driver&) {
+    constexpr std::array kTypes{"int", "float", "text"};
+    for (const std::string& key : Preferences::Keys()) {
+        const Preferences::Value& value = *Preferences::Find(key);
+        std::visit([&](const auto& plain) { fmt::print("save {} {} \"{}\"\n", key, kTypes[value.index()], plain); }, value);
+    }
+    std::fflush(stdout);  // The reader may be about to kill this process.
+}
+
 Command Shot(Arguments& in) {
     return [file = in.Word()](Driver&) {
         Graphics::DrawFrame();
@@ -117,9 +132,10 @@ const std::map<std::string, Command (*)(Arguments&)> kCommands{
     {"pinch", Pinch},
     {"key",
      [](Arguments& in) -> Command { return [key = in.KeyName()](Driver& driver) { driver.Type(key); }; }},
-    {"monkey",
+    {"monkey", Monkey},
+    {"leave",
      [](Arguments& in) -> Command {
-         return [seconds = in.Seconds()](Driver& driver) { PlayLikeAMonkey(driver, seconds); };
+         return [patience = in.Seconds()](Driver& driver) { LeaveLikeAMonkey(driver, patience); };
      }},
     {"expect", CompileExpectation},
     {"seed",
@@ -128,6 +144,7 @@ const std::map<std::string, Command (*)(Arguments&)> kCommands{
      }},
     {"shot", Shot},
     {"tree", Tree},
+    {"saved", [](Arguments&) -> Command { return PrintSaved; }},
     {"measure",
      [](Arguments& in) -> Command {
          return [seconds = in.Seconds()](Driver& driver) {

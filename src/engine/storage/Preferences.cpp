@@ -133,6 +133,12 @@ bool Has(std::string_view key) {
     return Find(key) != nullptr;
 }
 
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : gStore->Values) keys.push_back(key);
+    return keys;
+}
+
 void SetInt(std::string_view key, int value) {
     Set(key, value);
 }

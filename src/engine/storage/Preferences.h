@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 /// Saved values by key. They are read from memory; Save puts what changed on disk, in "save.db". A key
 /// holds one value, and reading it as another type gives the fallback. Main thread only.
@@ -17,6 +18,8 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 /// The value of whatever type, or null. Good until the next change.
 const Value* Find(std::string_view key);
 bool Has(std::string_view key);
+/// All keys that hold a value, sorted.
+std::vector<std::string> Keys();
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
