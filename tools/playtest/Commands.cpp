@@ -88,7 +88,9 @@ void PrintSaved(Driver&) {
     constexpr std::array kTypes{"int", "float", "text"};
     for (const std::string& key : Preferences::Keys()) {
         const Preferences::Value& value = *Preferences::Find(key);
-        std::visit([&](const auto& plain) { fmt::print("save {} {} \"{}\"\n", key, kTypes[value.index()], plain); }, value);
+        std::visit(
+            [&](const auto& plain) { fmt::print("save {} {} \"{}\"\n", key, kTypes[value.index()], plain); },
+            value);
     }
     std::fflush(stdout);  // The reader may be about to kill this process.
 }

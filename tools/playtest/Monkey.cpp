@@ -1,17 +1,17 @@
 #include "tools/playtest/Monkey.h"
 
 #include "core/pages/PBase.h"
-#include "engine/scene/Scenes.h"
-#include "engine/ui/TouchDispatcher.h"
-#include "tools/playtest/Script.h"
-#include "tools/playtest/Watch.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneNode.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/TouchDispatcher.h"
 #include "tools/playtest/Driver.h"
+#include "tools/playtest/Script.h"
 #include "tools/playtest/Targets.h"
+#include "tools/playtest/Watch.h"
 
 namespace fw::playtest {
 namespace {

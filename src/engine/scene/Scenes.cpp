@@ -51,6 +51,7 @@ void Build(const Request& request) {
         Guarded(gScenes.at(request.Name).Recipe);
     }
     Preferences::Save();
+    Log::Info("Scene loaded: {}", request.Name);
     if (request.Progress) request.Progress->IsDone = true;
     OnLoaded().Raise(request.Name);
 }
