@@ -48,7 +48,7 @@ private:
 /// Passes the system's notices on to the application.
 class NativeDelegate : public Component {
 public:
-    /// "ApplicationWillEnterForeground" and "ApplicationDidEnterBackground".
+    /// "ApplicationWillEnterForeground" and "ApplicationDidEnterBackground"; "Native_Callback" is ignored.
     void HandleMessage(const Message& message) override;
     void HandleApplicationPause(bool paused) override;
 };

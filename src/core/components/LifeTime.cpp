@@ -1,5 +1,6 @@
 #include "core/components/LifeTime.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneNode.h"
 
 namespace fw {
@@ -12,7 +13,11 @@ constexpr std::string_view kDoInactiveSelf = "DoInactiveSelf";
 }  // namespace
 
 void AutoDestroy::Start() {
-    CallAfter("DoDestroySelf", kSettleTime, [this] { Node()->DestroyAfter(Delay); });
+    CallAfter("DoDestroySelf", kSettleTime, [this] { DoDestroySelf(); });
+}
+
+void AutoDestroy::DoDestroySelf() {
+Node()->DestroyAfter(Delay);
 }
 
 void ZuAutoInactive::SetDelay(float delay) {
@@ -22,7 +27,15 @@ void ZuAutoInactive::SetDelay(float delay) {
 }
 
 void ZuAutoInactive::OnEnable() {
-    CallAfter(kDoInactiveSelf, Delay, [this] { Node()->SetActive(false); });
+    CallAfter(kDoInactiveSelf, Delay, [this] { DoInactiveSelf(); });
+}
+
+void ZuAutoInactive::DoInactiveSelf() {
+Node()->SetActive(false);
+}
+
+void Destroyer::Start() {
+if (auto* renderer = Node()->Get<MeshRenderer>()) renderer->ReportVisibility();
 }
 
 void Destroyer::HandleVisibility(bool visible) {
@@ -34,7 +47,7 @@ void Destroyer::HandleVisibility(bool visible) {
 }
 
 void DelayTrigger::Start() {
-    CallAfter("OnStartTrigger", delay, [this] { OnTrigger.Raise(Node()); });
+    CallAfter("OnStartTrigger", delay, [this] { OnStartTrigger(); });
 }
 
 }  // namespace fw

@@ -10,7 +10,8 @@ public:
     float Delay = 2;
 
 private:
-    void Start() override;
+ void Start() override;
+ void DoDestroySelf();
 };
 
 /// Deactivates its node `Delay` seconds after each time that it is enabled.
@@ -23,6 +24,7 @@ public:
 
 private:
     void OnEnable() override;
+ void DoInactiveSelf();
 };
 
 /// Removes its node 6 s after its renderer, once seen, has left the screen.
@@ -31,7 +33,9 @@ public:
     void HandleVisibility(bool visible) override;
 
 private:
-    bool isObjDestoy = false;
+    void Start() override;
+
+ bool isObjDestoy = false;
 };
 
 /// Raises OnTrigger with its node, once, `delay` seconds after its start.
@@ -43,7 +47,8 @@ public:
     float delay = 1;
 
 private:
-    void Start() override;
+ void Start() override;
+ void OnStartTrigger() { OnTrigger.Raise(Node()); }
 };
 
 }  // namespace fw

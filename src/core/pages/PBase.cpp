@@ -45,7 +45,7 @@ void PBase::Awake() {
     LastLoadedPage = GetPageNum();
     CallEvery(kLoadingCheck, kLoadingCheckInterval, kLoadingCheckInterval, [this] { OnIsLoadingCheck(); });
     CallEvery("OnTickPerSecond", kTickInterval, kTickInterval,
-              [] { GameManager::Instance().Update(kTickInterval); });
+              OnTickPerSecond);
     SuperAwake();
 }
 
@@ -84,6 +84,10 @@ void PBase::OnIsLoadingCheck() {
     SetSceneTouchEnable(true);
     CancelCalls(kLoadingCheck);
     OnFinishLoading();
+}
+
+void PBase::OnTickPerSecond() {
+GameManager::Instance().Update(kTickInterval);
 }
 
 void PBase::GotoScene(const std::string& sceneName, const std::string& loadingSceneName) {

@@ -46,7 +46,7 @@ void PBase::AutoInitSnapShot() {
     const SceneNode* panel = Furnish("UI/Base/NodeTemplates/Snapshot", GameConst::UIRootName, "Snapshot");
     if (!panel) return;
     mSnapshot = panel->Get<Snapshot>();
-    mSnapshot->OnClickClose.Add(this, [this] { OnNotifySnapshotClose(); });
+    mSnapshot->OnClickClose.Add(this, [this] { OnSnapshotClickClose(); });
 }
 
 void PBase::AutoInitSnapShotWatermark() {

@@ -9,13 +9,13 @@
 namespace fw {
 
 PyxNativeShare* PyxNativeShare::Instance() {
-    static Handle<PyxNativeShare> instance;
-    if (!instance) {
-        const auto present = SceneNode::FindAllOfType<PyxNativeShare>();
-        instance =
+    static Handle<PyxNativeShare> _instance;
+    if (!_instance) {
+const auto present = SceneNode::FindAllOfType<PyxNativeShare>();
+_instance =
             present.empty() ? SceneNode::Create("PyxNativeShare")->Add<PyxNativeShare>() : present.front();
     }
-    return instance;
+    return _instance;
 }
 
 void PyxNativeShare::ShareWithNative() {

@@ -77,11 +77,14 @@ void ScreenFade::DoFade() {
     const bool isOpaque = (m_fadeMode == FadeMode::FadeOut) == isTimed;
     if (mQuad) mQuad->OwnMaterial()->SetMainColor(m_fadeColor.WithAlpha(isOpaque ? 1 : 0));
 
-    if (isTimed && m_waitTime <= 0) {
-        InvokeCallback();
-    } else if (!isTimed || m_onComplete) {
-        StartRoutine(DelayInvokeCallback());
-    }
+    if (isTimed) return OnFadeComplete();
+StartRoutine(DelayInvokeCallback());
+}
+
+void ScreenFade::OnFadeComplete() {
+if (!m_onComplete) return;
+if (m_waitTime <= 0) return InvokeCallback();
+StartRoutine(DelayInvokeCallback());
 }
 
 void ScreenFade::InvokeCallback() {

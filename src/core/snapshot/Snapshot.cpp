@@ -55,9 +55,11 @@ void Snapshot::OnSnapshotButtonClick(const std::string& name) {
 void QmSnapshot::Awake() {
     m_maskSprite = Node()->FindChild("MaskTexture");
     m_snapshotBgTransform = Node()->FindChild("SnapshotBg");
-    const SceneNode* picture = m_snapshotBgTransform->FindChild("SnapshotTexture");
-    m_snapshotUITexture = picture->Get<TextureWidget>();
-    m_textureMaxSize = glm::trunc(m_snapshotUITexture->Size() * Vector2(picture->LocalScale()));
+    m_snapshotTransform = m_snapshotBgTransform->FindChild("SnapshotTexture");
+    m_snapshotUITexture = m_snapshotTransform->Get<TextureWidget>();
+    const Vector2 largest = m_snapshotUITexture->Size() * Vector2(m_snapshotTransform->LocalScale());
+m_textureMaxWidth = static_cast<int>(largest.x);
+m_textureMaxHeight = static_cast<int>(largest.y);
     for (Button* button : FrameButtons(*Node())) {
         button->OnClick.Add(this, [this, button] { OnButtonClick(button->Node()->Name()); });
     }
@@ -67,24 +69,28 @@ void QmSnapshot::Awake() {
 
 void QmSnapshot::ShowSnapshot(const Ref<Texture>& texture) {
     if (!texture) return;
-    m_snapshotUITexture->SetMainTexture(texture);
-    m_snapshotUITexture->SetSize(m_textureMaxSize);
-    m_snapshotUITexture->Node()->SetLocalScale(kOne);
+    const Vector2 largest(m_textureMaxWidth, m_textureMaxHeight);
+m_snapshotUITexture->SetMainTexture(texture);
+    m_snapshotUITexture->SetSize(largest);
+    m_snapshotTransform->SetLocalScale(kOne);
 
     const float aspect = static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
-    const float stretch = aspect / (m_textureMaxSize.x / m_textureMaxSize.y);
+    const float stretch = aspect / (largest.x / largest.y);
     m_snapshotBgTransform->SetLocalScale({stretch, 1, 0});
     for (const Button* button : FrameButtons(*Node())) button->Node()->SetLocalScale({1 / stretch, 1, 1});
 
-    const auto onCameraEffectComplete = [viewer = Handle(this)](ScreenFade* cover) {
-        if (cover) cover->Release();
-        if (viewer)
-            viewer->CallAfter("SetSnapshotVisible", kShowDelay, [viewer] { viewer->SetSnapshotVisible(); });
-    };
+    const auto onCovered = [viewer = Handle(this)](ScreenFade* cover) {
+viewer ? viewer->OnCameraEffectComplete(cover) : cover->Release();
+};
     const ScreenFade* cover = ScreenFade::ShowScreenFade(ScreenFade::FadeMode::FadeOut, kBlack, kFlashTime,
-                                                         onCameraEffectComplete, kFlashDepth);
-    if (!cover) onCameraEffectComplete(nullptr);
+                                                         onCovered, kFlashDepth);
+    if (!cover) OnCameraEffectComplete(nullptr);
     m_maskSprite->SetActive(true);
+}
+
+void QmSnapshot::OnCameraEffectComplete(ScreenFade* cover) {
+if (cover) cover->Release();
+CallAfter("SetSnapshotVisible", kShowDelay, [this] { SetSnapshotVisible(); });
 }
 
 void QmSnapshot::SetSnapshotVisible() {

@@ -5,6 +5,7 @@
 namespace fw {
 
 class AudioClip;
+class ScreenFade;
 class Texture;
 class TextureWidget;
 
@@ -36,7 +37,9 @@ public:
 
     void ShowSnapshot(const Ref<Texture>& texture);
     void CloseSnapshot();
-    void SetSnapshotVisible();
+    /// `cover` may be null.
+void OnCameraEffectComplete(ScreenFade* cover);
+void SetSnapshotVisible();
     void OnButtonClick(const std::string& name);
 
     /// When both are set, each click sends that message there, with the button's name as its text.
@@ -50,8 +53,10 @@ private:
 
     Handle<SceneNode> m_maskSprite;
     Handle<SceneNode> m_snapshotBgTransform;
-    Handle<TextureWidget> m_snapshotUITexture;
-    Vector2 m_textureMaxSize;
+    Handle<SceneNode> m_snapshotTransform;
+Handle<TextureWidget> m_snapshotUITexture;
+    int m_textureMaxWidth = 0;
+int m_textureMaxHeight = 0;
 };
 
 }  // namespace fw

@@ -17,8 +17,8 @@ constexpr float kUsualNearDistance = 1;
 constexpr float kUsualFarDistance = 500;
 
 /// By key: the effect last started, and the real time of the last play by interval.
-std::map<std::string, int, std::less<>> gSoundIds;
-std::map<std::string, double, std::less<>> gSoundLastPlayTime;
+std::map<std::string, int, std::less<>> s_soundIds;
+std::map<std::string, double, std::less<>> mSoundLastPlayTime;
 
 const SoundTemplate* RowOf(std::string_view soundKey) {
     const SoundTemplate* row = SoundTemplate::Tem(soundKey);
@@ -34,8 +34,8 @@ std::string PickClipPath(const SoundTemplate& row) {
 }
 
 int LastIdOf(std::string_view soundKey) {
-    const auto found = gSoundIds.find(soundKey);
-    return found == gSoundIds.end() ? kNoEffect : found->second;
+    const auto found = s_soundIds.find(soundKey);
+    return found == s_soundIds.end() ? kNoEffect : found->second;
 }
 
 std::vector<AudioSource*> SourcesOf(const SceneNode& node) {
@@ -63,7 +63,7 @@ int PlaySoundEffect(std::string_view soundKey, float delay, bool isLoop, float v
         return kNoEffect;
     }
     const int id = SoundManager::PlayEffect(path, isLoop, volume, delay);
-    if (id != kNoEffect) gSoundIds[std::string(soundKey)] = id;
+    if (id != kNoEffect) s_soundIds[std::string(soundKey)] = id;
     return id;
 }
 
@@ -80,9 +80,9 @@ int PlaySoundEffectByInterval(std::string_view soundKey, float interval) {
 
 int PlaySoundEffectByInterval(std::string_view soundKey, float interval, float delay, bool isLoop,
                               float volume) {
-    const auto last = gSoundLastPlayTime.find(soundKey);
-    if (last != gSoundLastPlayTime.end() && Time::Real() <= last->second + interval) return kNoEffect;
-    gSoundLastPlayTime[std::string(soundKey)] = Time::Real();
+    const auto last = mSoundLastPlayTime.find(soundKey);
+    if (last != mSoundLastPlayTime.end() && Time::Real() <= last->second + interval) return kNoEffect;
+    mSoundLastPlayTime[std::string(soundKey)] = Time::Real();
     return PlaySoundEffect(soundKey, delay, isLoop, volume);
 }
 

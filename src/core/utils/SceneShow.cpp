@@ -12,7 +12,26 @@ namespace {
 constexpr float kCoverDepth = 100;
 
 /// The cover of the show under way.
-Handle<ScreenFade> gFade;
+Handle<ScreenFade> m_fade;
+std::string m_showSceneName;
+bool m_showSceneAdditive = false;
+bool m_showSceneReleaseSceneFirst = false;
+
+void OnScreenFadeInComplete(ScreenFade* fade) {
+if (m_showSceneAdditive) {
+Scenes::LoadAdditive(m_showSceneName);
+} else if (m_showSceneReleaseSceneFirst) {
+LoadingScene::GotoScene(m_showSceneName);
+} else {
+Scenes::Load(m_showSceneName);
+}
+HideSceneLoading(fade);
+}
+
+void OnScreenFadeOutComplete(ScreenFade* fade) {
+fade->Release();
+m_fade = nullptr;
+}
 
 }  // namespace
 
@@ -39,30 +58,19 @@ void ShowScene(const std::string& sceneName, std::string_view loadingTexture, fl
 
 void ShowScene(const std::string& sceneName, float time, float waitTime, const Color& loadingColor,
                Ref<Texture> loadingTexture, float rotationZ, bool additive, bool releaseScene) {
-    if (gFade) return;
-    const auto onCovered = [=](ScreenFade* fade) {
-        if (additive) {
-            Scenes::LoadAdditive(sceneName);
-        } else if (releaseScene) {
-            LoadingScene::GotoScene(sceneName);
-        } else {
-            Scenes::Load(sceneName);
-        }
-        HideSceneLoading(fade);
-    };
-    gFade = ScreenFade::ShowScreenFade(ScreenFade::FadeMode::FadeIn, loadingColor, std::move(loadingTexture),
-                                       rotationZ, time / 2, waitTime, onCovered, kCoverDepth);
-    if (gFade) gFade->Node()->KeepAcrossScenes();
+    if (m_fade) return;
+    m_showSceneName = sceneName;
+m_showSceneAdditive = additive;
+m_showSceneReleaseSceneFirst = releaseScene;
+    m_fade = ScreenFade::ShowScreenFade(ScreenFade::FadeMode::FadeIn, loadingColor, std::move(loadingTexture),
+                                       rotationZ, time / 2, waitTime, OnScreenFadeInComplete, kCoverDepth);
+    if (m_fade) m_fade->Node()->KeepAcrossScenes();
 }
 
 void HideSceneLoading(ScreenFade* fade) {
-    if (!fade) fade = gFade;
+    if (!fade) fade = m_fade;
     if (!fade) return;
-    const auto onUncovered = [](ScreenFade* cover) {
-        cover->Release();
-        gFade = nullptr;
-    };
-    fade->ShowScreenFade(ScreenFade::FadeMode::FadeOut, onUncovered, ScreenFade::kSameTime);
+    fade->ShowScreenFade(ScreenFade::FadeMode::FadeOut, OnScreenFadeOutComplete, ScreenFade::kSameTime);
 }
 
 }  // namespace fw::ToolUtils

@@ -30,43 +30,37 @@ struct AppendWatermarkInfo {
     EventAppendWatermarkOver OnAppendWatermarkOver;
 };
 
-struct CaptureState {
-    Ref<RenderTexture> Render;
-    Ref<Texture> Picture;
-    bool IsTransparent = false;
-    /// Where the picture came from, unless it was a camera.
-    std::string FromFileName;
-    AppendWatermarkInfo Watermark;
-};
+// Never destroyed: the textures could not be freed once the engine has shut down.
+Ref<RenderTexture>& s_lastCSRender = *new Ref<RenderTexture>;
+Ref<Texture>& s_lastCSTexture = *new Ref<Texture>;
+AppendWatermarkInfo& s_watermarkInfo = *new AppendWatermarkInfo;
 
-/// Never destroyed: its textures could not be freed once the engine has shut down.
-CaptureState& State() {
-    static auto& state = *new CaptureState;
-    return state;
-}
+bool s_lastCSIsTransparent = false;
+/// Where the picture came from, unless it was a camera.
+std::string s_lastCSFromFileName;
 
 bool HasCapture() {
-    if (State().Render && State().Picture) return true;
+    if (s_lastCSRender && s_lastCSTexture) return true;
     Log::Error("Please use CaptureScreen before call me!");
     return false;
 }
 
 void RenderAndRead(const Camera& camera) {
-    camera.RenderInto(*State().Render);
-    Image& pixels = State().Picture->Edit();
-    pixels = State().Render->Read();
-    if (!State().IsTransparent) pixels.MakeOpaque();
+    camera.RenderInto(*s_lastCSRender);
+    Image& pixels = s_lastCSTexture->Edit();
+    pixels = s_lastCSRender->Read();
+    if (!s_lastCSIsTransparent) pixels.MakeOpaque();
 }
 
 /// Puts the UI camera and the template back as they were, and forgets the job.
 void EndWatermarkJob() {
-    const AppendWatermarkInfo job = std::exchange(State().Watermark, {});
+    const AppendWatermarkInfo job = std::exchange(s_watermarkInfo, {});
     if (job.UICamera) job.UICamera->Depth = job.UICameraDepth;
     if (job.CurWatermarkTemp) job.CurWatermarkTemp->SetActive(false);
 }
 
 std::string EncodedPicture() {
-    const std::vector<std::uint8_t> png = State().Picture->Pixels().EncodePng();
+    const std::vector<std::uint8_t> png = s_lastCSTexture->Pixels().EncodePng();
     return {png.begin(), png.end()};
 }
 
@@ -91,23 +85,22 @@ std::string FreeTimeStampPath(const std::filesystem::path& folder) {
 }  // namespace
 
 Ref<Texture> CaptureScreen(Camera* camera, bool isTransparent, int cullingMask) {
-    CaptureState& state = State();
-    state.FromFileName.clear();
+    s_lastCSFromFileName.clear();
     const auto fitsScreen = [](const Texture* texture) {
         return texture && texture->Width() == Screen::Width() && texture->Height() == Screen::Height();
     };
-    if (!fitsScreen(state.Render.get())) {
-        state.Render = MakeRef<RenderTexture>(Screen::Width(), Screen::Height(), true);
+    if (!fitsScreen(s_lastCSRender.get())) {
+        s_lastCSRender = MakeRef<RenderTexture>(Screen::Width(), Screen::Height(), true);
     }
-    if (!fitsScreen(state.Picture.get())) {
-        state.Picture = MakeRef<Texture>(Image());
-        state.IsTransparent = isTransparent;
+    if (!fitsScreen(s_lastCSTexture.get())) {
+        s_lastCSTexture = MakeRef<Texture>(Image());
+        s_lastCSIsTransparent = isTransparent;
     }
     const LayerMask ownMask = camera->Mask;
     if (cullingMask != kOwnCullingMask) camera->Mask = static_cast<LayerMask>(cullingMask);
     RenderAndRead(*camera);
     camera->Mask = ownMask;
-    return state.Picture;
+    return s_lastCSTexture;
 }
 
 Ref<Texture> CaptureScreen(bool isTransparent, int cullingMask) {
@@ -118,39 +111,39 @@ Ref<Texture> CaptureScreen(bool isTransparent, int cullingMask) {
 
 Ref<Texture> CaptureScreenFromFile(const std::string& fullPath) {
     ReleaseLastScreenshot();
-    State().FromFileName = fullPath;
+    s_lastCSFromFileName = fullPath;
     const bool isLink = fullPath.find("://") != std::string::npos;
     WebRequest request(isLink ? fullPath : WebRequest::LinkTo(fullPath), kFileTimeLimit);
     if (!request.Wait()) return nullptr;
     const std::vector<std::uint8_t> bytes(request.Body().begin(), request.Body().end());
     if (std::optional<Image> image = Image::DecodePng(bytes)) {
-        State().Picture = MakeRef<Texture>(std::move(*image));
+        s_lastCSTexture = MakeRef<Texture>(std::move(*image));
     }
-    return State().Picture;
+    return s_lastCSTexture;
 }
 
 Ref<Texture> ClipCaptureScreenTexture(int x, int y, int w, int h) {
     if (!HasCapture()) return nullptr;
-    Image part = State().Render->Read().Cropped(x, y, w, h);
+    Image part = s_lastCSRender->Read().Cropped(x, y, w, h);
     part.MakeOpaque();
-    State().IsTransparent = false;
-    return State().Picture = MakeRef<Texture>(std::move(part));
+    s_lastCSIsTransparent = false;
+    return s_lastCSTexture = MakeRef<Texture>(std::move(part));
 }
 
 Ref<Texture> GetLastScreenshotTexture2D() {
-    return State().Picture;
+    return s_lastCSTexture;
 }
 
 void ReleaseLastScreenshot() {
-    State().Render = nullptr;
-    State().Picture = nullptr;
+    s_lastCSRender = nullptr;
+    s_lastCSTexture = nullptr;
 }
 
 void AppendWatermarkTemplate(SceneNode* watermarkTemplate, EventAppendWatermarkOver callback, float waitTime,
                              int cameraDepth) {
     EndWatermarkJob();
     if (!HasCapture()) return;
-    AppendWatermarkInfo& job = State().Watermark;
+    AppendWatermarkInfo& job = s_watermarkInfo;
     job.NeedAppendWatermark = true;
     job.WaitTime = waitTime;
     job.CurWatermarkTemp = watermarkTemplate;
@@ -167,7 +160,7 @@ void AppendWatermarkBegin(SceneNode* watermarkTemplate) {
         Log::Error("Error Watermark Template!");
         return;
     }
-    const Ref<Texture>& capture = State().Picture;
+    const Ref<Texture>& capture = s_lastCSTexture;
     const Vector2 size = Pixel2Widget(Vector2(capture->Width(), capture->Height()));
     widget->SetMainTexture(capture);
     widget->SetSize(glm::trunc(size));
@@ -178,11 +171,11 @@ Ref<Texture> AppendWatermark(SceneNode* watermarkTemplate) {
     const Camera* camera = UiRoot::MainCamera();
     if (HasCapture() && camera) RenderAndRead(*camera);
     if (watermarkTemplate) watermarkTemplate->SetActive(false);
-    return State().Picture;
+    return s_lastCSTexture;
 }
 
 void LateUpdate() {
-    AppendWatermarkInfo& job = State().Watermark;
+    AppendWatermarkInfo& job = s_watermarkInfo;
     if (!job.NeedAppendWatermark) return;
     if (job.WaitTime >= 0) {
         job.WaitTime -= Time::Delta();
@@ -190,16 +183,16 @@ void LateUpdate() {
     }
     const EventAppendWatermarkOver callback = job.OnAppendWatermarkOver;
     // The camera is gone when the job has outlived its scene.
-    const Ref<Texture> picture = job.UICamera ? AppendWatermark(job.CurWatermarkTemp) : State().Picture;
+    const Ref<Texture> picture = job.UICamera ? AppendWatermark(job.CurWatermarkTemp) : s_lastCSTexture;
     EndWatermarkJob();
     if (callback) callback(picture);
 }
 
 bool SaveLastScreenshot(const std::string& toFileNameFullPath, bool /*isTransparent*/) {
-    if (!State().FromFileName.empty()) {
-        return TryToWrite(toFileNameFullPath, [] { return Files::ReadBytes(State().FromFileName); });
+    if (!s_lastCSFromFileName.empty()) {
+        return TryToWrite(toFileNameFullPath, [] { return Files::ReadBytes(s_lastCSFromFileName); });
     }
-    return State().Picture && TryToWrite(toFileNameFullPath, EncodedPicture);
+    return s_lastCSTexture && TryToWrite(toFileNameFullPath, EncodedPicture);
 }
 
 std::optional<std::string> SaveLastScreenshot(bool isTransparent) {
@@ -220,7 +213,7 @@ void SaveScreenshotToApplication(const std::function<void(const std::string&)>& 
 
 void iosSaveImageToPhotosAlbum(const std::string& path) {
     Log::Info("{}", path);
-    if (State().Picture) TryToWrite(path, EncodedPicture);
+    if (s_lastCSTexture) TryToWrite(path, EncodedPicture);
 }
 
 }  // namespace fw::ToolUtils

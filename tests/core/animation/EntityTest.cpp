@@ -105,5 +105,21 @@ TEST_F(Entities, TheWatcherReportsEachStretchOfPlayOnce) {
     EXPECT_EQ(counter->Count, 2);
 }
 
+TEST_F(Entities, AClipMessageLoopsTheBodyAndTheWingsThatGoWithIt) {
+    SceneNode* body = SceneNode::Create();
+    const ClipPlayer* bodyClips = plain::AddClips(*body, {"0009_Fly_Idle", "0016_Fly_Turnback"});
+    body->Add<AnimatorEventReceiver>()->BehaviourTarget = body;
+    mClips->AddClip("flySlow", MakeRef<AnimationClip>(1.0f));
+    GameManager::Instance().mCurrentWings = mEntity;
+
+    // The second clip has none of the wings to go with it, so they beat on.
+    for (const char* clip : {"0009_Fly_Idle", "0016_Fly_Turnback"}) {
+        body->Send({"AER_PlayAnimation", clip});
+        Run(1.5f);
+        EXPECT_TRUE(bodyClips->IsPlaying(clip) && mEntity->IsPlaying("flySlow")) << clip;
+    }
+    EXPECT_EQ(mLog.Count("的翅膀名字"), 1);
+}
+
 }  // namespace
 }  // namespace fw

@@ -2,6 +2,7 @@
 #include "core/utils/DelayAction.h"
 #include "core/utils/SceneShow.h"
 #include "engine/scene/Time.h"
+#include "engine/audio/AudioSource.h"
 #include "tests/support/PlainGameTest.h"
 
 namespace fw {
@@ -155,6 +156,38 @@ TEST_F(SceneFlow, ASceneShowIgnoresRequestsWhileItRunsAndRemovesItsCover) {
     EXPECT_FALSE(SceneNode::Find("_CameraScreenFade"));
     ToolUtils::ShowScene(kHubSceneName, 1, 0, true);
     AwaitScene(kHubSceneName);
+}
+
+TEST_F(SceneFlow, APageChoosesItsMusicAndItsPauseButtonAndTicksThePickupTimer) {
+    using enum PageNumber;
+    Scenes::Register("P004", plain::BuildPage<plain::Page<P004>>);
+    Scenes::Register("Quiet", plain::BuildPage<plain::Page<None>>);
+    Boot();
+    const AudioSource* music = SceneNode::Find("_LibraryEngine_")->Get<AudioSource>();
+    for (const auto& [scene, tune, hasPause] : {std::tuple{"P001", "Bg_04", true}, {"Quiet", "Bg_04", false}, {"P004", "Bg_02", true}}) {
+        GoTo(scene);
+        EXPECT_EQ(music->Clip()->Name, tune) << scene;
+        EXPECT_EQ(SceneNode::Find("Pause") != nullptr, hasPause) << scene;
+    }
+    Game().TriggerCount = 0;
+    Run(4);
+    EXPECT_EQ(Game().TriggerCount, 2);
+}
+
+TEST_F(SceneFlow, APoppingButtonTakesTouchesOnlyAtFullSize) {
+    Boot();
+    SceneNode* button = SceneNode::Find("Goback");
+    const Collider* collider = button->Get<Collider>();
+    PMiniGame::HideBtn(button);
+    EXPECT_TRUE(button->IsActive() && !collider->IsEnabled());
+    Run(0.3f);
+    EXPECT_FALSE(button->IsActive());
+    PMiniGame::ShowBtn(button);
+    Run(0.2f);
+    EXPECT_TRUE(button->IsActive() && !collider->IsEnabled());
+    Run(0.1f);
+    EXPECT_TRUE(collider->IsEnabled());
+    EXPECT_TRUE(IsNear(button->LocalScale(), kOne));
 }
 
 }  // namespace

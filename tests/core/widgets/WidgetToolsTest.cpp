@@ -1,10 +1,13 @@
+#include "content/kit/Shapes.h"
 #include "core/components/DirtyObject.h"
 #include "core/components/LifeTime.h"
 #include "core/utils/HitTests.h"
 #include "core/utils/ScreenUnits.h"
 #include "core/widgets/WidgetToolsExtends.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/ScrollView.h"
+#include "core/widgets/BaseAction.h"
 #include "tests/support/PlainGameTest.h"
 
 namespace fw {
@@ -105,10 +108,19 @@ TEST_F(WidgetTools, ADirtyObjectRefreshesOnceForAnyNumberOfChanges) {
 
 TEST_F(WidgetTools, LifeTimeComponentsKeepTheirTimes) {
     const Handle<ZuAutoInactive> inactive = ToolUtils::CreateSceneNode<ZuAutoInactive>();
-    const Handle<Destroyer> seen = ToolUtils::CreateSceneNode<Destroyer>();
-    const Handle<Destroyer> unseen = ToolUtils::CreateSceneNode<Destroyer>();
-    for (const bool visible : {true, false, true}) seen->HandleVisibility(visible);
-    unseen->HandleVisibility(false);
+    const auto ballAt = [](float z) {
+SceneNode* ball = SceneNode::Create("Ball");
+ball->SetPosition({0, 0, z});
+ball->Add<Destroyer>();
+ball->Add<MeshRenderer>()->SetMesh(kit::Sphere(1).ToMesh());
+return Handle(ball);
+};
+const Handle<SceneNode> seen = ballAt(10);
+const Handle<SceneNode> unseen = ballAt(-10);
+for (const float z : {10.0f, -10.0f, 10.0f}) {
+seen->SetPosition({0, 0, z});
+Step();
+}
     Run(1);
     inactive->SetDelay(5);
     Run(4.9f);
@@ -116,6 +128,24 @@ TEST_F(WidgetTools, LifeTimeComponentsKeepTheirTimes) {
     Run(0.2f);
     EXPECT_FALSE(seen || inactive->Node()->IsActive());
     EXPECT_TRUE(unseen);
+}
+
+TEST_F(WidgetTools, ADialogOpensToItsOwnScaleAndAShowCancelsAHide) {
+    using enum BaseAction::DialogAnimationType;
+    for (const auto kind : {Scale, ScaleEaseBack}) {
+        SceneNode* dialog = SceneNode::Create("Dialog", &mRoot);
+        std::string heard;
+        const auto note = [&](SceneNode* node) { heard += node->IsActive() ? "shown " : "hidden "; };
+        dialog->SetLocalScale({2, 2, 1});
+        BaseAction::ActionHideDialog(dialog, kind, note);
+        BaseAction::ActionShowDialog(dialog, kind, note);
+        EXPECT_TRUE(IsNear(dialog->LocalScale(), {0.6f, 0.6f, 0.3f}));
+        Run(0.65f);
+        EXPECT_TRUE(IsNear(dialog->LocalScale(), {2, 2, 1}));
+        BaseAction::ActionHideDialog(dialog, kind, note);
+        Run(0.45f);
+        EXPECT_EQ(heard, "shown hidden ");
+    }
 }
 
 }  // namespace
