@@ -17,7 +17,7 @@ void AutoDestroy::Start() {
 }
 
 void AutoDestroy::DoDestroySelf() {
-Node()->DestroyAfter(Delay);
+    Node()->DestroyAfter(Delay);
 }
 
 void ZuAutoInactive::SetDelay(float delay) {
@@ -31,11 +31,11 @@ void ZuAutoInactive::OnEnable() {
 }
 
 void ZuAutoInactive::DoInactiveSelf() {
-Node()->SetActive(false);
+    Node()->SetActive(false);
 }
 
 void Destroyer::Start() {
-if (auto* renderer = Node()->Get<MeshRenderer>()) renderer->ReportVisibility();
+    if (auto* renderer = Node()->Get<MeshRenderer>()) renderer->ReportVisibility();
 }
 
 void Destroyer::HandleVisibility(bool visible) {

@@ -10,8 +10,8 @@ public:
     float Delay = 2;
 
 private:
- void Start() override;
- void DoDestroySelf();
+    void Start() override;
+    void DoDestroySelf();
 };
 
 /// Deactivates its node `Delay` seconds after each time that it is enabled.
@@ -24,7 +24,7 @@ public:
 
 private:
     void OnEnable() override;
- void DoInactiveSelf();
+    void DoInactiveSelf();
 };
 
 /// Removes its node 6 s after its renderer, once seen, has left the screen.
@@ -35,7 +35,7 @@ public:
 private:
     void Start() override;
 
- bool isObjDestoy = false;
+    bool isObjDestoy = false;
 };
 
 /// Raises OnTrigger with its node, once, `delay` seconds after its start.
@@ -47,8 +47,8 @@ public:
     float delay = 1;
 
 private:
- void Start() override;
- void OnStartTrigger() { OnTrigger.Raise(Node()); }
+    void Start() override;
+    void OnStartTrigger() { OnTrigger.Raise(Node()); }
 };
 
 }  // namespace fw

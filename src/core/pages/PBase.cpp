@@ -44,8 +44,7 @@ void PBase::Awake() {
     GameManager::Instance().Pbase = this;
     LastLoadedPage = GetPageNum();
     CallEvery(kLoadingCheck, kLoadingCheckInterval, kLoadingCheckInterval, [this] { OnIsLoadingCheck(); });
-    CallEvery("OnTickPerSecond", kTickInterval, kTickInterval,
-              OnTickPerSecond);
+    CallEvery("OnTickPerSecond", kTickInterval, kTickInterval, OnTickPerSecond);
     SuperAwake();
 }
 
@@ -87,7 +86,7 @@ void PBase::OnIsLoadingCheck() {
 }
 
 void PBase::OnTickPerSecond() {
-GameManager::Instance().Update(kTickInterval);
+    GameManager::Instance().Update(kTickInterval);
 }
 
 void PBase::GotoScene(const std::string& sceneName, const std::string& loadingSceneName) {

@@ -105,8 +105,8 @@ private:
     /// Kills all tweens and stops the sound effects before SuperDestroy.
     void OnDestroy() override;
     void OnIsLoadingCheck();
-static void OnTickPerSecond();
-void OnSnapshotClickClose() { OnNotifySnapshotClose(); }
+    static void OnTickPerSecond();
+    void OnSnapshotClickClose() { OnNotifySnapshotClose(); }
 
     void AutoInitSnapShotWatermark();
     void AutoInitEventMask();

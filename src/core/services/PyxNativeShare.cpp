@@ -11,8 +11,8 @@ namespace fw {
 PyxNativeShare* PyxNativeShare::Instance() {
     static Handle<PyxNativeShare> _instance;
     if (!_instance) {
-const auto present = SceneNode::FindAllOfType<PyxNativeShare>();
-_instance =
+        const auto present = SceneNode::FindAllOfType<PyxNativeShare>();
+        _instance =
             present.empty() ? SceneNode::Create("PyxNativeShare")->Add<PyxNativeShare>() : present.front();
     }
     return _instance;

@@ -78,13 +78,13 @@ void ScreenFade::DoFade() {
     if (mQuad) mQuad->OwnMaterial()->SetMainColor(m_fadeColor.WithAlpha(isOpaque ? 1 : 0));
 
     if (isTimed) return OnFadeComplete();
-StartRoutine(DelayInvokeCallback());
+    StartRoutine(DelayInvokeCallback());
 }
 
 void ScreenFade::OnFadeComplete() {
-if (!m_onComplete) return;
-if (m_waitTime <= 0) return InvokeCallback();
-StartRoutine(DelayInvokeCallback());
+    if (!m_onComplete) return;
+    if (m_waitTime <= 0) return InvokeCallback();
+    StartRoutine(DelayInvokeCallback());
 }
 
 void ScreenFade::InvokeCallback() {

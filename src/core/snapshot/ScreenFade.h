@@ -44,7 +44,7 @@ private:
     void DoFadeInit();
     Vector3 FittedScale() const;
     void DoFade();
-void OnFadeComplete();
+    void OnFadeComplete();
     void InvokeCallback();
     Routine DelayInvokeCallback();
 

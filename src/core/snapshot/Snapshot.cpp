@@ -58,8 +58,8 @@ void QmSnapshot::Awake() {
     m_snapshotTransform = m_snapshotBgTransform->FindChild("SnapshotTexture");
     m_snapshotUITexture = m_snapshotTransform->Get<TextureWidget>();
     const Vector2 largest = m_snapshotUITexture->Size() * Vector2(m_snapshotTransform->LocalScale());
-m_textureMaxWidth = static_cast<int>(largest.x);
-m_textureMaxHeight = static_cast<int>(largest.y);
+    m_textureMaxWidth = static_cast<int>(largest.x);
+    m_textureMaxHeight = static_cast<int>(largest.y);
     for (Button* button : FrameButtons(*Node())) {
         button->OnClick.Add(this, [this, button] { OnButtonClick(button->Node()->Name()); });
     }
@@ -70,7 +70,7 @@ m_textureMaxHeight = static_cast<int>(largest.y);
 void QmSnapshot::ShowSnapshot(const Ref<Texture>& texture) {
     if (!texture) return;
     const Vector2 largest(m_textureMaxWidth, m_textureMaxHeight);
-m_snapshotUITexture->SetMainTexture(texture);
+    m_snapshotUITexture->SetMainTexture(texture);
     m_snapshotUITexture->SetSize(largest);
     m_snapshotTransform->SetLocalScale(kOne);
 
@@ -80,17 +80,17 @@ m_snapshotUITexture->SetMainTexture(texture);
     for (const Button* button : FrameButtons(*Node())) button->Node()->SetLocalScale({1 / stretch, 1, 1});
 
     const auto onCovered = [viewer = Handle(this)](ScreenFade* cover) {
-viewer ? viewer->OnCameraEffectComplete(cover) : cover->Release();
-};
-    const ScreenFade* cover = ScreenFade::ShowScreenFade(ScreenFade::FadeMode::FadeOut, kBlack, kFlashTime,
-                                                         onCovered, kFlashDepth);
+        viewer ? viewer->OnCameraEffectComplete(cover) : cover->Release();
+    };
+    const ScreenFade* cover =
+        ScreenFade::ShowScreenFade(ScreenFade::FadeMode::FadeOut, kBlack, kFlashTime, onCovered, kFlashDepth);
     if (!cover) OnCameraEffectComplete(nullptr);
     m_maskSprite->SetActive(true);
 }
 
 void QmSnapshot::OnCameraEffectComplete(ScreenFade* cover) {
-if (cover) cover->Release();
-CallAfter("SetSnapshotVisible", kShowDelay, [this] { SetSnapshotVisible(); });
+    if (cover) cover->Release();
+    CallAfter("SetSnapshotVisible", kShowDelay, [this] { SetSnapshotVisible(); });
 }
 
 void QmSnapshot::SetSnapshotVisible() {

@@ -38,8 +38,8 @@ public:
     void ShowSnapshot(const Ref<Texture>& texture);
     void CloseSnapshot();
     /// `cover` may be null.
-void OnCameraEffectComplete(ScreenFade* cover);
-void SetSnapshotVisible();
+    void OnCameraEffectComplete(ScreenFade* cover);
+    void SetSnapshotVisible();
     void OnButtonClick(const std::string& name);
 
     /// When both are set, each click sends that message there, with the button's name as its text.
@@ -54,9 +54,9 @@ private:
     Handle<SceneNode> m_maskSprite;
     Handle<SceneNode> m_snapshotBgTransform;
     Handle<SceneNode> m_snapshotTransform;
-Handle<TextureWidget> m_snapshotUITexture;
+    Handle<TextureWidget> m_snapshotUITexture;
     int m_textureMaxWidth = 0;
-int m_textureMaxHeight = 0;
+    int m_textureMaxHeight = 0;
 };
 
 }  // namespace fw

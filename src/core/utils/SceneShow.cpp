@@ -18,19 +18,19 @@ bool m_showSceneAdditive = false;
 bool m_showSceneReleaseSceneFirst = false;
 
 void OnScreenFadeInComplete(ScreenFade* fade) {
-if (m_showSceneAdditive) {
-Scenes::LoadAdditive(m_showSceneName);
-} else if (m_showSceneReleaseSceneFirst) {
-LoadingScene::GotoScene(m_showSceneName);
-} else {
-Scenes::Load(m_showSceneName);
-}
-HideSceneLoading(fade);
+    if (m_showSceneAdditive) {
+        Scenes::LoadAdditive(m_showSceneName);
+    } else if (m_showSceneReleaseSceneFirst) {
+        LoadingScene::GotoScene(m_showSceneName);
+    } else {
+        Scenes::Load(m_showSceneName);
+    }
+    HideSceneLoading(fade);
 }
 
 void OnScreenFadeOutComplete(ScreenFade* fade) {
-fade->Release();
-m_fade = nullptr;
+    fade->Release();
+    m_fade = nullptr;
 }
 
 }  // namespace
@@ -60,10 +60,10 @@ void ShowScene(const std::string& sceneName, float time, float waitTime, const C
                Ref<Texture> loadingTexture, float rotationZ, bool additive, bool releaseScene) {
     if (m_fade) return;
     m_showSceneName = sceneName;
-m_showSceneAdditive = additive;
-m_showSceneReleaseSceneFirst = releaseScene;
+    m_showSceneAdditive = additive;
+    m_showSceneReleaseSceneFirst = releaseScene;
     m_fade = ScreenFade::ShowScreenFade(ScreenFade::FadeMode::FadeIn, loadingColor, std::move(loadingTexture),
-                                       rotationZ, time / 2, waitTime, OnScreenFadeInComplete, kCoverDepth);
+                                        rotationZ, time / 2, waitTime, OnScreenFadeInComplete, kCoverDepth);
     if (m_fade) m_fade->Node()->KeepAcrossScenes();
 }
 

@@ -1,8 +1,8 @@
 #include "core/sound/Common.h"
 #include "core/utils/DelayAction.h"
 #include "core/utils/SceneShow.h"
-#include "engine/scene/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Time.h"
 #include "tests/support/PlainGameTest.h"
 
 namespace fw {
@@ -164,7 +164,8 @@ TEST_F(SceneFlow, APageChoosesItsMusicAndItsPauseButtonAndTicksThePickupTimer) {
     Scenes::Register("Quiet", plain::BuildPage<plain::Page<None>>);
     Boot();
     const AudioSource* music = SceneNode::Find("_LibraryEngine_")->Get<AudioSource>();
-    for (const auto& [scene, tune, hasPause] : {std::tuple{"P001", "Bg_04", true}, {"Quiet", "Bg_04", false}, {"P004", "Bg_02", true}}) {
+    for (const auto& [scene, tune, hasPause] :
+         {std::tuple{"P001", "Bg_04", true}, {"Quiet", "Bg_04", false}, {"P004", "Bg_02", true}}) {
         GoTo(scene);
         EXPECT_EQ(music->Clip()->Name, tune) << scene;
         EXPECT_EQ(SceneNode::Find("Pause") != nullptr, hasPause) << scene;

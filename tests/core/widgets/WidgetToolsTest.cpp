@@ -3,11 +3,11 @@
 #include "core/components/LifeTime.h"
 #include "core/utils/HitTests.h"
 #include "core/utils/ScreenUnits.h"
+#include "core/widgets/BaseAction.h"
 #include "core/widgets/WidgetToolsExtends.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/ScrollView.h"
-#include "core/widgets/BaseAction.h"
 #include "tests/support/PlainGameTest.h"
 
 namespace fw {
@@ -109,18 +109,18 @@ TEST_F(WidgetTools, ADirtyObjectRefreshesOnceForAnyNumberOfChanges) {
 TEST_F(WidgetTools, LifeTimeComponentsKeepTheirTimes) {
     const Handle<ZuAutoInactive> inactive = ToolUtils::CreateSceneNode<ZuAutoInactive>();
     const auto ballAt = [](float z) {
-SceneNode* ball = SceneNode::Create("Ball");
-ball->SetPosition({0, 0, z});
-ball->Add<Destroyer>();
-ball->Add<MeshRenderer>()->SetMesh(kit::Sphere(1).ToMesh());
-return Handle(ball);
-};
-const Handle<SceneNode> seen = ballAt(10);
-const Handle<SceneNode> unseen = ballAt(-10);
-for (const float z : {10.0f, -10.0f, 10.0f}) {
-seen->SetPosition({0, 0, z});
-Step();
-}
+        SceneNode* ball = SceneNode::Create("Ball");
+        ball->SetPosition({0, 0, z});
+        ball->Add<Destroyer>();
+        ball->Add<MeshRenderer>()->SetMesh(kit::Sphere(1).ToMesh());
+        return Handle(ball);
+    };
+    const Handle<SceneNode> seen = ballAt(10);
+    const Handle<SceneNode> unseen = ballAt(-10);
+    for (const float z : {10.0f, -10.0f, 10.0f}) {
+        seen->SetPosition({0, 0, z});
+        Step();
+    }
     Run(1);
     inactive->SetDelay(5);
     Run(4.9f);
