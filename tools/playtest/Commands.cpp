@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Event.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "tools/playtest/Measure.h"
 #include "tools/playtest/Monkey.h"
@@ -50,6 +51,19 @@ Command DoubleTap(Arguments& in) {
         driver.Tap(place);
         driver.Wait(0.05f);
         driver.Tap(place);
+    };
+}
+
+Command Dismiss(Arguments& in) {
+    return [path = in.Word(), seconds = in.Seconds()](Driver& driver) {
+        while (driver.WaitUntil([&] { return FindNode(path) != nullptr; }, seconds)) {
+            const double end = Time::Real() + Driver::kDefaultPatience;
+            while (FindNode(path)) {
+                if (Time::Real() > end) throw Failure("that taps close " + path, "it still there");
+                driver.Tap(Locate(path));
+                driver.Wait(0.5f);
+            }
+        }
     };
 }
 
@@ -123,6 +137,7 @@ const std::map<std::string, Command (*)(Arguments&)> kCommands{
          return [target = in.Target()](Driver& driver) { driver.Tap(Locate(target)); };
      }},
     {"doubletap", DoubleTap},
+    {"dismiss", Dismiss},
     {"press",
      [](Arguments& in) -> Command {
          return [target = in.Target()](Driver& driver) { driver.Press(Locate(target)); };
