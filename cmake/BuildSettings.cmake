@@ -7,6 +7,8 @@ set(FERNWHISTLE_AD_BANNER_ID "" CACHE STRING "The ad unit for banners")
 set(FERNWHISTLE_AD_INTERSTITIAL_ID "" CACHE STRING "The ad unit for interstitials")
 set(FERNWHISTLE_AD_REWARD_ID "" CACHE STRING "The ad unit for rewarded videos")
 
+option(FERNWHISTLE_DEVELOPER_KEYS "In the runner's menus, P grants coins, and Q and D wipe all saved progress" OFF)
+
 # Only one source file sees them, so a change rebuilds only that file.
 configure_file(cmake/BuildSettings.h.in generated/BuildSettings.h @ONLY)
 set_source_files_properties(src/core/basics/GameConst.cpp PROPERTIES

@@ -10,6 +10,7 @@
 #include "content/interface/Interface.h"
 #include "content/ponies/Ponies.h"
 #include "content/runner/Runner.h"
+#include "content/runner/menus/RunnerMenu.h"
 #include "content/world/World.h"
 #include "content/world/editor/Editor.h"
 
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterHub();
     RegisterPonies();
     RegisterToolkitAssets();
+    RegisterRunnerMenu();
     RegisterDressUp();
     RegisterCurtain();
     RegisterCastlePuzzle();

@@ -24,4 +24,7 @@ extern const char* const ADMOB_INTERSTITIAL_ID;
 extern const char* const ADMOB_REWARD_ID;
 extern const char* const ADMOB_NATIVE_BANNER_ID;
 
+/// Whether the keys that grant coins and wipe progress work. Off unless set when building.
+extern const bool DEVELOPER_KEYS;
+
 }  // namespace fw::GameConst

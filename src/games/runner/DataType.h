@@ -7,8 +7,13 @@ namespace fw::DataType {
 
 /// The runner's own coins, apart from the gems.
 inline constexpr const char* TotalCoins = "TotalCoins";
+/// The reward of the last mission stage, which the menus count towards a price.
+inline constexpr const char* AddMissionCoins = "AddMissionCoins";
 inline constexpr const char* BestDistance = "BestDistance";
 inline constexpr const char* MultiplierCount_Ingame = "MultiplierCount_Ingame";
+
+/// The current mission stage.
+inline constexpr const char* Mission = "Mission";
 
 // What is still to do for the missions.
 inline constexpr const char* MissionCoinsCount = "MissionCoinsCount";

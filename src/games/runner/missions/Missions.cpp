@@ -10,13 +10,11 @@
 namespace fw {
 namespace {
 
-constexpr const char* kStageKey = "Mission";
 constexpr const char* kSetUpKey = "startDailes";
-constexpr const char* kRewardKey = "AddMissionCoins";
 constexpr int kTaskPending = 1;
 
 const MissionStage* CurrentStage() {
-    return MissionStage::Numbered(Preferences::GetInt(kStageKey));
+    return MissionStage::Numbered(Preferences::GetInt(DataType::Mission));
 }
 
 void SetCounters(const MissionStage& stage) {
@@ -33,7 +31,7 @@ void Missions::Start() {
     Static = this;
     if (Preferences::GetInt(kSetUpKey) < 1) {
         SetCounters(*MissionStage::Numbered(1));
-        DataType::Add(kStageKey, 1);
+        DataType::Add(DataType::Mission, 1);
         DataType::Add(kSetUpKey, 1);
     }
     task1_Tickmark->SetActive(false);
@@ -48,8 +46,8 @@ void Missions::Start() {
 void Missions::Update() {
     const MissionStage* stage = CurrentStage();
     while (stage && ShowStage(*stage)) {
-        Preferences::SetInt(kRewardKey, stage->Reward);
-        DataType::Add(kStageKey, 1);
+        Preferences::SetInt(DataType::AddMissionCoins, stage->Reward);
+        DataType::Add(DataType::Mission, 1);
         stage = CurrentStage();
         if (stage) SetCounters(*stage);
     }
