@@ -38,7 +38,8 @@ void BuildMain(const MenuPanels& panels) {
 
     SceneNode* play = AddAnchor(panels.Main, "BottomRight", Side::BottomRight, {-124, 122});
     AddRays(play, {}, 300);
-    Pulse(AddCaptionedButton(play, "Play", "IconPlay", Words("Play", "开始"), kLeaf, {}, 180)->Node(), 0.04f, 1.4f);
+    Pulse(AddCaptionedButton(play, "Play", "IconPlay", Words("Play", "开始"), kLeaf, {}, 180)->Node(), 0.04f,
+          1.4f);
 
     AddRoundButton(AddAnchor(panels.Main, "TopLeft", Side::TopLeft), "Exit", "MenuDoor", kTangerine,
                    {kCornerInset, -kCornerInset});
@@ -64,9 +65,10 @@ void BuildCredits(const MenuPanels& panels) {
     AddText(page, "Makers", Words("Made with love by the Fernwhistle team", "由蕨笛小马团队用心制作"), {0, 4},
             {640, 44}, 32);
     AddText(page, "Lettering",
-            Words("Lettering: Comic Neue and WenQuanYi Micro Hei", "字体：Comic Neue、文泉驿微米黑"), {0, -38},
-            {640, 34}, 24);
-    AddLabel(page, "Thanks", Words("Thank you for playing!", "谢谢你来玩！"), {0, -92}, {640, 56}, 40, kButter);
+            Words("Lettering: Comic Neue and WenQuanYi Micro Hei", "字体：Comic Neue、文泉驿微米黑"),
+            {0, -38}, {640, 34}, 24);
+    AddLabel(page, "Thanks", Words("Thank you for playing!", "谢谢你来玩！"), {0, -92}, {640, 56}, 40,
+             kButter);
     for (int i = 0; i < 8; ++i) {
         const auto place = static_cast<float>(i);
         Bob(AddIcon(page, PonyPortraitSprite(1001 + i), {(place - 3.5f) * 82, -180}, 84)->Node(), 6, 1.6f,
@@ -97,7 +99,8 @@ void BuildLoading(const MenuPanels& panels) {
     Bob(AddIcon(panels.Loading, "IconRun", {0, 8}, 160)->Node(), 8, 0.5f);
     AddLabel(panels.Loading, "Label", Words("Ready, steady...", "预备……"), {0, -220}, {600, 70}, 52);
     panels.Loading->Add<LoadingMenu>();
-    panels.Loading->Add<LoadingRotation>()->LoadinBg = AddIcon(panels.Loading, "MenuSpinner", {}, 330)->Node();
+    panels.Loading->Add<LoadingRotation>()->LoadinBg =
+        AddIcon(panels.Loading, "MenuSpinner", {}, 330)->Node();
 }
 
 }  // namespace fw::content::menus

@@ -52,7 +52,8 @@ SceneNode* AddLane() {
     const float first = -kCameraBack - 1 - length / 2;
     const int count = runner::kStretchesPerWorld + 1;
     for (int i = 0; i < count; ++i) {
-        SceneNode* piece = AddNode(road, "Stretch", {first + length * (static_cast<float>(i) + 0.3f), 0, 0}, {0, 90, 0});
+        SceneNode* piece =
+            AddNode(road, "Stretch", {first + length * (static_cast<float>(i) + 0.3f), 0, 0}, {0, 90, 0});
         runner::AddStretch(piece, kCountryLane, i % runner::kStretchesPerWorld);
         Drift(piece, pony::motion::kRun.Speed(), first, first + length * count);
     }

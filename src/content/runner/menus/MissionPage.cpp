@@ -17,14 +17,10 @@ namespace {
 constexpr int kStages = 10;
 
 constexpr std::pair<std::string_view, const char*> kTaskPictures[] = {
-    {DataType::MissionCoinsCount, "IconCoin"},
-    {DataType::MissionMagnetPowerCount, "MenuMagnet"},
-    {DataType::MissionFlyPowerCount, "MenuJetpack"},
-    {DataType::Mission2XPowerCount, "MenuMultiplier"},
-    {DataType::MissionJumpPowerCount, "MenuSpring"},
-    {DataType::MissionJumpCount, "MenuJump"},
-    {DataType::MissionRollSlideCount, "MenuSlide"},
-    {DataType::MissionDestroyBarrelCount, "MenuBarrel"},
+    {DataType::MissionCoinsCount, "IconCoin"},       {DataType::MissionMagnetPowerCount, "MenuMagnet"},
+    {DataType::MissionFlyPowerCount, "MenuJetpack"}, {DataType::Mission2XPowerCount, "MenuMultiplier"},
+    {DataType::MissionJumpPowerCount, "MenuSpring"}, {DataType::MissionJumpCount, "MenuJump"},
+    {DataType::MissionRollSlideCount, "MenuSlide"},  {DataType::MissionDestroyBarrelCount, "MenuBarrel"},
     {DataType::MissionDestroyPotsCount, "MenuPot"},
 };
 
@@ -33,10 +29,12 @@ int StageNumber() {
 }
 
 /// Beside the sentence, a picture and a bar tell the task to a child who cannot read.
-void AddTaskRow(SceneNode* list, int slot, const Color& color, Handle<Label>& sentence, Handle<SceneNode>& tick) {
-    SceneNode* row = AddPicture(list, "Task" + std::to_string(slot + 1), WellSkin({740, 108}, Lighter(color, 0.5f)),
-                                {0, 152 - 118 * static_cast<float>(slot)})
-                         ->Node();
+void AddTaskRow(SceneNode* list, int slot, const Color& color, Handle<Label>& sentence,
+                Handle<SceneNode>& tick) {
+    SceneNode* row =
+        AddPicture(list, "Task" + std::to_string(slot + 1), WellSkin({740, 108}, Lighter(color, 0.5f)),
+                   {0, 152 - 118 * static_cast<float>(slot)})
+            ->Node();
     const Handle<Sprite> picture = AddRoundel(row, "", {-310, 0}, 112, color);
     sentence = AddText(row, "Sentence", "", {-238, 23}, {500, 44}, 30, Side::Left);
     sentence->MaxLines = 1;
@@ -61,9 +59,12 @@ void AddTaskRow(SceneNode* list, int slot, const Color& color, Handle<Label>& se
 /// A star for each stage, lit once it is done.
 void AddLadder(SceneNode* page) {
     for (int stage = 1; stage <= kStages; ++stage) {
-        const Handle<Sprite> star = AddIcon(page, "IconStarEmpty", {52 * static_cast<float>(stage) - 392, -196}, 50);
+        const Handle<Sprite> star =
+            AddIcon(page, "IconStarEmpty", {52 * static_cast<float>(stage) - 392, -196}, 50);
         KeepFresh(star->Node(), [=] {
-            star->SetSpriteName(stage < StageNumber() ? "IconStar" : stage == StageNumber() ? "IconFlag" : "IconStarEmpty");
+            star->SetSpriteName(stage < StageNumber()    ? "IconStar"
+                                : stage == StageNumber() ? "IconFlag"
+                                                         : "IconStarEmpty");
         });
     }
 }
@@ -72,15 +73,18 @@ SceneNode* AddAllDone(SceneNode* page) {
     SceneNode* cheer = AddGroup(page, "AllDone", {0, 70});
     AddRays(cheer, {}, 330, kGold);
     Pulse(AddIcon(cheer, "IconTrophy", {}, 200)->Node(), 0.04f, 1.6f);
-    AddLabel(cheer, "Label", Words("All missions done!", "任务全部完成！"), {0, -164}, {640, 64}, 48, kButter);
+    AddLabel(cheer, "Label", Words("All missions done!", "任务全部完成！"), {0, -164}, {640, 64}, 48,
+             kButter);
     return cheer;
 }
 
 }  // namespace
 
 void RegisterTaskPictures() {
-    RegisterIcon("MenuBarrel", {96, 96}, [](SceneNode& parent) { AddShape(&parent, "Barrel", runner::Barrel()); });
-    RegisterIcon("MenuPot", {96, 96}, [](SceneNode& parent) { AddShape(&parent, "Pot", runner::FlowerPot()); });
+    RegisterIcon("MenuBarrel", {96, 96},
+                 [](SceneNode& parent) { AddShape(&parent, "Barrel", runner::Barrel()); });
+    RegisterIcon("MenuPot", {96, 96},
+                 [](SceneNode& parent) { AddShape(&parent, "Pot", runner::FlowerPot()); });
 }
 
 void BuildMissions(const MenuPanels& panels) {

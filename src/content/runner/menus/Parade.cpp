@@ -33,16 +33,19 @@ Shape Flame() {
     const auto tongue = [](float size, const Color& low, const Color& high) {
         return Puffy(outline::Leaf(size * 0.7f, size, 10), size * 0.25f).Gradient(low, high);
     };
-    return (tongue(0.36f, kCherry, kTangerine) + tongue(0.21f, kGold, kButter).Move(0, 0.02f, -0.04f)).Up(-0.15f);
+    return (tongue(0.36f, kCherry, kTangerine) + tongue(0.21f, kGold, kButter).Move(0, 0.02f, -0.04f))
+        .Up(-0.15f);
 }
 
 Shape Sprig() {
     const Shape leaf = Puffy(outline::Leaf(0.15f, 0.28f), 0.05f).Gradient(kLeaf, kLime);
-    return (leaf + leaf.TurnZ(55).MirrorX()).Up(-0.1f) + Sphere(0.045f, kLow).Paint(kCherry).Move(0, -0.08f, -0.03f);
+    return (leaf + leaf.TurnZ(55).MirrorX()).Up(-0.1f) +
+           Sphere(0.045f, kLow).Paint(kCherry).Move(0, -0.08f, -0.03f);
 }
 
 Shape Droplet() {
-    return Lathe({{0, -0.13f}, {0.08f, -0.1f}, {0.115f, -0.02f}, {0.08f, 0.07f}, {0, 0.19f}}, 10).Gradient(kCornflower, kSky);
+    return Lathe({{0, -0.13f}, {0.08f, -0.1f}, {0.115f, -0.02f}, {0.08f, 0.07f}, {0, 0.19f}}, 10)
+        .Gradient(kCornflower, kSky);
 }
 
 struct Costume {
@@ -63,7 +66,12 @@ const Costume kCostumes[RunnerCharacter::kCount] = {
     {1006, {1033, 13033, 10007}, kLeaf, kLeaf, Sprig, Motif::Petal},
     {1005, {1018, 13018, 10011}, kTeal, kCornflower, Droplet, Motif::Bubble},
     {1004, {1035, 13035, 7012, 10008}, kClear, kViolet, [] { return PlumpStar(0.16f); }, Motif::Star},
-    {1002, {1021, 13021, 7008, 10006}, kClear, kTeal, [] { return FlowerHead(0.15f, kBlush); }, Motif::Flower},
+    {1002,
+     {1021, 13021, 7008, 10006},
+     kClear,
+     kTeal,
+     [] { return FlowerHead(0.15f, kBlush); },
+     Motif::Flower},
 };
 
 /// Around the hat's seat: a band with the emblem on the brow and a knot behind.
@@ -92,15 +100,17 @@ SceneNode* AddCharacter(SceneNode* parent, const Costume& costume) {
 Shape Stand(const Costume& costume) {
     constexpr int kEmblems = 8;
     constexpr float kFanRadius = 1.05f;
-    const Shape podium = Slab(outline::Scallop(0.95f, 14, 0.09f), kStandHeight * 0.55f, 0.04f).Paint(costume.Theme) +
-                         Cylinder(0.74f, kStandHeight, 28, 0.04f).Paint(kCream) +
-                         Torus(0.74f, 0.028f, 28, 4).Up(kStandHeight - 0.02f).Paint(kGold);
+    const Shape podium =
+        Slab(outline::Scallop(0.95f, 14, 0.09f), kStandHeight * 0.55f, 0.04f).Paint(costume.Theme) +
+        Cylinder(0.74f, kStandHeight, 28, 0.04f).Paint(kCream) +
+        Torus(0.74f, 0.028f, 28, 4).Up(kStandHeight - 0.02f).Paint(kGold);
     const Shape fan = Cone(kFanRadius, 0.02f, 32)
                           .Wedges({Lighter(costume.Theme, 0.45f), Lighter(costume.Theme, 0.7f)}, 16)
                           .TurnX(-90)
                           .LitFrom(kUp, 0.6f);
     const Shape rim = Torus(kFanRadius, 0.05f, 32).TurnX(90).Paint(kSnow);
-    const Shape emblems = costume.Emblem().Move(0, 0, -0.09f).At(path::Arc(kFanRadius, -18, 198, kEmblems - 1));
+    const Shape emblems =
+        costume.Emblem().Move(0, 0, -0.09f).At(path::Arc(kFanRadius, -18, 198, kEmblems - 1));
     return podium.Shaded() + (fan + rim + emblems).Move(0, 0.55f, 0.8f);
 }
 
@@ -108,28 +118,32 @@ Shape Stand(const Costume& costume) {
 void Enliven(SceneNode* pony, int index) {
     const Handle<ClipPlayer> clips = pony->Get<ClipPlayer>();
     clips->Play(kIdleClip);
-    KeepFresh(pony, [clips, index, wasChosen = false, wasOwned = RunnerCharacter::At(index).IsOwned()]() mutable {
-        const bool isChosen = Playerselection::PlayerIndex == index;
-        const bool isOwned = RunnerCharacter::At(index).IsOwned();
-        const bool isNewlyChosen = std::exchange(wasChosen, isChosen) < isChosen;
-        const bool isNewlyOwned = std::exchange(wasOwned, isOwned) < isOwned;
-        if (!isNewlyChosen && !isNewlyOwned) return;
+    KeepFresh(pony,
+              [clips, index, wasChosen = false, wasOwned = RunnerCharacter::At(index).IsOwned()]() mutable {
+                  const bool isChosen = Playerselection::PlayerIndex == index;
+                  const bool isOwned = RunnerCharacter::At(index).IsOwned();
+                  const bool isNewlyChosen = std::exchange(wasChosen, isChosen) < isChosen;
+                  const bool isNewlyOwned = std::exchange(wasOwned, isOwned) < isOwned;
+                  if (!isNewlyChosen && !isNewlyOwned) return;
 
-        const char* clip = isNewlyOwned ? kBoughtClip : kGreetingClip;
-        clips->CrossFade(clip, 0.2f);
-        clips->CancelAllCalls();
-        clips->CallAfter("Settle", clips->State(clip)->Length(), [clips] { clips->CrossFade(kIdleClip, 0.25f); });
-        if (isNewlyOwned) {
-            AddEffect(*AddNode(clips->Node()->Parent(), "Confetti", {0, 0.6f, 0}),
-                      {Shower(Motif::Confetti, 60, 1.3f, 0.1f, kCandyColors), Burst(Motif::Star, 16, 1.3f, 0.2f, kGoldenColors)});
-        }
-    });
+                  const char* clip = isNewlyOwned ? kBoughtClip : kGreetingClip;
+                  clips->CrossFade(clip, 0.2f);
+                  clips->CancelAllCalls();
+                  clips->CallAfter("Settle", clips->State(clip)->Length(),
+                                   [clips] { clips->CrossFade(kIdleClip, 0.25f); });
+                  if (isNewlyOwned) {
+                      AddEffect(*AddNode(clips->Node()->Parent(), "Confetti", {0, 0.6f, 0}),
+                                {Shower(Motif::Confetti, 60, 1.3f, 0.1f, kCandyColors),
+                                 Burst(Motif::Star, 16, 1.3f, 0.2f, kGoldenColors)});
+                  }
+              });
 }
 
 void AddFairground(SceneNode* parade) {
     SceneNode* ground = AddNode(parade, "Fairground", {kRowLength / 2, 0, 0});
-    AddShape(ground, "Ground", Ground({.NearRadius = 20, .CellSize = 2.5f, .FarRadius = 70, .Height = Valley(22, 50, 3)}) +
-                                   HillRing(48, 6, kLeaf));
+    AddShape(ground, "Ground",
+             Ground({.NearRadius = 20, .CellSize = 2.5f, .FarRadius = 70, .Height = Valley(22, 50, 3)}) +
+                 HillRing(48, 6, kLeaf));
 
     const float reach = kRowLength / 2 + 9;
     Planting planting({}, 8);
@@ -156,9 +170,10 @@ std::string CharacterSprite(int index) {
 
 void RegisterCharacterSprites() {
     for (int index = 0; index < RunnerCharacter::kCount; ++index) {
-        RegisterIcon(CharacterSprite(index), {180, 180},
-                     [index](SceneNode& parent) { Place(AddCharacter(&parent, kCostumes[index]), kZero, 180); },
-                     {.Yaw = -28, .Pitch = 6});
+        RegisterIcon(
+            CharacterSprite(index), {180, 180},
+            [index](SceneNode& parent) { Place(AddCharacter(&parent, kCostumes[index]), kZero, 180); },
+            {.Yaw = -28, .Pitch = 6});
     }
 }
 
@@ -176,7 +191,8 @@ SceneNode* AddParade(Playerselection& selection) {
         AddEffect(*AddNode(stand, "Motes", {0, kStandHeight, 0.5f}),
                   {Rising(costume.Motes, 0.9f, 1.5f, 4, 0.12f, {Lighter(costume.Theme), kSnow, kButter})});
 
-        SceneNode* turntable = Sway(AddNode(stand, "Turntable", kUp * kStandHeight, {0, 205, 0}), 14, 7, 0, kUp);
+        SceneNode* turntable =
+            Sway(AddNode(stand, "Turntable", kUp * kStandHeight, {0, 205, 0}), 14, 7, 0, kUp);
         SceneNode* pony = AddCharacter(turntable, costume);
         Enliven(pony, index++);
         selection.PlayerMeshObjs.push_back(pony);

@@ -43,7 +43,8 @@ void AddTray(SceneNode* panel, Playerselection& selection) {
     AddIcon(tray, "IconHeart", {-310, 24}, 46);
     selection.playerDescriptionText = AddText(tray, "Description", "", {-276, 24}, {340, 42}, 30, Side::Left);
     AddIcon(tray, "IconCoin", {-310, -26}, 50);
-    selection.PlayerPriceDisplayText = AddLabel(tray, "Price", "", {-276, -26}, {340, 52}, 40, kButter, Side::Left);
+    selection.PlayerPriceDisplayText =
+        AddLabel(tray, "Price", "", {-276, -26}, {340, 52}, 40, kButter, Side::Left);
 
     // Both buttons share one word, which dips with whichever is pressed.
     SceneNode* choice = AddGroup(tray, "Choice", {212, -2});
@@ -57,7 +58,8 @@ void AddTray(SceneNode* panel, Playerselection& selection) {
     selection.buyButton = buy->Node();
     selection.playOrBuy = AddLabel(choice, "Word", "", {36, 4}, {130, 68}, 48);
 
-    const Handle<SceneNode> levels = AddRoundButton(tray, "Levels", "MenuMap", kCornflower, {418, 0}, 96)->Node();
+    const Handle<SceneNode> levels =
+        AddRoundButton(tray, "Levels", "MenuMap", kCornflower, {418, 0}, 96)->Node();
     KeepFresh(tray, [=] { levels->SetActive(Chosen().IsOwned()); });
 }
 
@@ -114,9 +116,11 @@ void BuildTooFewCoins(SceneNode* panel, const MenuPanels& panels, Action onBack)
             share->SetText(std::to_string(coins) + " / " + std::to_string(Chosen().Price));
         });
     } else {
-        for (const float x : {-90.0f, 90.0f, 0.0f}) Bob(AddIcon(page, "IconCoin", {x, 70}, 130)->Node(), 8, 1.5f, x / 360);
+        for (const float x : {-90.0f, 90.0f, 0.0f})
+            Bob(AddIcon(page, "IconCoin", {x, 70}, 130)->Node(), 8, 1.5f, x / 360);
     }
-    AddText(page, "Advice", Words("Keep running to collect more!", "继续奔跑，收集更多金币吧！"), {0, -58}, {520, 48});
+    AddText(page, "Advice", Words("Keep running to collect more!", "继续奔跑，收集更多金币吧！"), {0, -58},
+            {520, 48});
     Button* okay = AddPillButton(page, "Okay", "IconTick", "", kLeaf, {0, -144}, {220, kButtonSize});
     okay->Sound = "Common:Click";
     okay->OnClick.Add(panel, std::move(onBack));

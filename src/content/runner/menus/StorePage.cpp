@@ -22,7 +22,8 @@ struct Power {
 };
 
 void AddPowerRow(SceneNode* page, const Power& power, float y) {
-    SceneNode* row = AddPicture(page, power.Row, WellSkin({740, 106}, Lighter(power.Tint, 0.5f)), {0, y})->Node();
+    SceneNode* row =
+        AddPicture(page, power.Row, WellSkin({740, 106}, Lighter(power.Tint, 0.5f)), {0, y})->Node();
     AddRoundel(row, power.Picture, {-310, 0}, 112, power.Tint);
     AddText(row, "Title", power.Title, {-238, 25}, {340, 42}, 32, Side::Left);
     for (int level = 0; level < kLevels; ++level) {
@@ -41,10 +42,14 @@ void BuildStore(const MenuPanels& panels) {
     SceneNode* page = AddPage(panels.Store, {850, 600}, Words("Store", "商店"), kRose);
     auto* store = AddMenu<StoreMenu>(panels.Store, panels);
     const Power powers[] = {
-        {"Magnet", "BuyMagnet", "MenuMagnet", Words("Magnet", "磁铁"), kSky, store->MagnetIndicators, store->MagnetCostText},
-        {"Multiplier", "BuyMultiplier", "MenuMultiplier", Words("Multiplier", "加倍"), kLilac, store->multiplierIndicators, store->MultiplierCostText},
-        {"Fly", "BuyFlyPower", "MenuJetpack", Words("Jet pack", "飞行背包"), kPeach, store->flyIndicators, store->FlyCostText},
-        {"Jump", "BuyJumpPower", "MenuSpring", Words("Jump shoes", "弹跳鞋"), kBlush, store->jumpIndicators, store->JumpCostText},
+        {"Magnet", "BuyMagnet", "MenuMagnet", Words("Magnet", "磁铁"), kSky, store->MagnetIndicators,
+         store->MagnetCostText},
+        {"Multiplier", "BuyMultiplier", "MenuMultiplier", Words("Multiplier", "加倍"), kLilac,
+         store->multiplierIndicators, store->MultiplierCostText},
+        {"Fly", "BuyFlyPower", "MenuJetpack", Words("Jet pack", "飞行背包"), kPeach, store->flyIndicators,
+         store->FlyCostText},
+        {"Jump", "BuyJumpPower", "MenuSpring", Words("Jump shoes", "弹跳鞋"), kBlush, store->jumpIndicators,
+         store->JumpCostText},
     };
     for (float y = 154; const Power& power : powers) {
         AddPowerRow(page, power, y);

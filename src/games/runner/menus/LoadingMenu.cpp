@@ -14,9 +14,10 @@ constexpr float kDegreesPerFrame = -10;
 
 void LoadingMenu::Start() {
     CallAfter("LoadGameplay", kRunDelay, [] {
-// A load in the background that is still under way would start the run a second time.
-Scenes::CancelPendingLoads();
-Scenes::Load(kGameplayScene); });
+        // A load in the background that is still under way would start the run a second time.
+        Scenes::CancelPendingLoads();
+        Scenes::Load(kGameplayScene);
+    });
 }
 
 void LoadingRotation::Start() {
