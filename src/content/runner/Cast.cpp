@@ -17,7 +17,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kPonyScale = 2.1f;
+constexpr float kPonyScale = 2.45f;
 
 class KeepsWithRunner : public Component {
 public:
@@ -28,6 +28,27 @@ private:
         Node()->SetPosition({Runner->Position().x, kRoadHeight, Runner->Position().z});
     }
 };
+
+/// Lets its effect play while the hooves are on the road.
+class WhileGalloping : public Component {
+    void LateUpdate() override {
+        constexpr float kPuffsPerSecond = 16;
+        const PlayerController& runner = *PlayerController::Instance();
+        const bool gallops = runner.IsOnFoot() && runner.Node()->Get<CharacterController>()->IsGrounded();
+        Node()->Get<ParticleSystem>()->Settings.Rate = gallops ? kPuffsPerSecond : 0;
+    }
+};
+
+void AddHoofDust(SceneNode* escort) {
+    ParticleSettings dust = Motes(Motif::Puff, 0.8f, {kSnow.WithAlpha(0.75f)});
+    dust.Looping = true;
+    dust.Shape = EmitterShape::Sphere(0.35f);
+    dust.Lifetime = {0.2f, 0.3f};
+    dust.Space = ParticleSpace::World;
+    SceneNode* node = AddNode(escort, "HoofDust", {0, 0.3f, -0.3f});
+    AddEffect(*node, {dust});
+    node->Add<WhileGalloping>();
+}
 
 SceneNode* AddJetPack(SceneNode* gear) {
     SceneNode* pack = AddNode(gear, "JetPack", {0, 0.72f, -0.08f}, {80, 0, 0});
@@ -91,7 +112,6 @@ SceneNode* AddRunner(SceneNode* parent, float z) {
     player->laneShiftSpeed = 0.22f;
     player->flySpeed = 0.035f;
     player->tilt = 0;
-    player->hitCount = 3;
 
     SceneNode* gear = Place(AddNode(node, "Gear"), -kUp * kBodyHeight, 0, kPonyScale);
     player->powerObj_JetPack = AddJetPack(gear);
@@ -109,6 +129,7 @@ SceneNode* AddEscort(SceneNode* parent, SceneNode* runner) {
     for (const float side : {-1.0f, 1.0f})
         AddBlock(escort, "LaneGuard", {side * kLaneWidth * 1.2f, 4, 0}, {0.1f, 8, 6}, true);
     AddBlobShadow(escort, 0.6f, 0.9f);
+    AddHoofDust(escort);
     AddChaser(escort);
     return escort;
 }

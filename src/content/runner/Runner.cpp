@@ -27,7 +27,9 @@ using namespace runner;
 
 /// So far back that the track's end is out of sight when the first new segment is added to it.
 constexpr float kStartZ = -140;
-constexpr float kCameraHeight = 4.3f;
+constexpr float kCameraHeight = 5;
+/// Nearer than the edge of sight, so that the road rolls away over a horizon.
+constexpr float kBendDistance = 120;
 
 /// What hangs in the sky stays where it is while the world bends.
 void KeepStraight(SceneNode* scenery) {
@@ -37,7 +39,7 @@ void KeepStraight(SceneNode* scenery) {
 
 void AddCamera(SceneNode* target) {
     const Vector3 place = target->Position() + Vector3(0, kCameraHeight, -8);
-    Camera* camera = AddWorldCamera(place, place + Vector3(0, -2.6f, 10), 58);
+    Camera* camera = AddWorldCamera(place, place + Vector3(0, -3, 10), 55);
     camera->NearClip = 1;
     camera->FarClip = kViewDistance;
     auto* follower = camera->Node()->Add<PlayerCamera>();
@@ -45,15 +47,15 @@ void AddCamera(SceneNode* target) {
     follower->offset = kUp * kCameraHeight;
     follower->flyModeOffset = {0, 0, 8};
     follower->camChangeSpeedX = 0.09f;
-    follower->camChangeSpeedY = 0.05f;
+    follower->camChangeSpeedY = 0.13f;
     follower->camChangeSpeedZ = 0.5f;
     follower->flyCamChangeY = 0.12f;
 }
 
 void AddHeavens(SceneNode* art, SceneNode* escort) {
     AddDaylight(art, {.HazeRange = {55, kViewDistance - 12}, .HazeStrength = 1});
-    ShaderGlobals::SetFloat("_BendDistance", kViewDistance);
-    KeepStraight(AddClouds(escort, {.Count = 16, .Radius = 132, .Lowest = 13, .Highest = 32, .Width = 26}));
+    ShaderGlobals::SetFloat("_BendDistance", kBendDistance);
+    KeepStraight(AddClouds(escort, {.Count = 16, .Radius = 132, .Lowest = 6, .Highest = 22, .Width = 26}));
 }
 
 AudioSource* AddLoop(SceneNode* parent, const std::string& clip, float volume) {
@@ -85,7 +87,6 @@ void AddGameController(SceneNode* art, SceneNode* runner, int firstWorld) {
     game->StartingWorldGroup = AddStartingTrack(art, firstWorld);
 
     auto* obstacles = node->Add<ObstacleGenerator>();
-    obstacles->obstaclesGroupName = kGroupsFolder;
     obstacles->FirstDistance = 130;
     obstacles->DistanceBetweenObstacles = kGroupSpacing;
     node->Add<curverSetter>();

@@ -106,7 +106,7 @@ void AddEndMenu(IngameUiControl& ui) {
     AddPonyMedal(content, "Pony", {-175, -6}, 200);
     const Vector2 row(290, 72);
     end->finalScore = AddCounter(content, "FinalScore", "IconFlag", {135, 82}, row);
-    end->finalCoins = AddCounter(content, "FinalCoins", "IconGem", {135, -10}, row);
+    end->finalCoins = AddCounter(content, "FinalCoins", "IconCoin", {135, -10}, row);
     end->bestScore = AddCounter(content, "BestScore", "IconTrophy", {135, -102}, row);
     end->newBestScore_Image = AddNewBadge(content, "NewBest", {282, -80}, 84);
     end->buttonGroup = AddGroup(content, "Buttons", {0, -228});

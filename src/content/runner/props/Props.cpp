@@ -53,7 +53,7 @@ Shape CartWheel() {
 
 Shape Barrel() {
     const Shape staves = Lathe({{0.29f, 0}, {0.36f, 0.22f}, {0.38f, 0.4f}, {0.36f, 0.58f}, {0.29f, 0.8f}})
-                             .Wedges({kWood, Mix(kWood, kBiscuit, 0.5f)}, kMedium);
+                             .Wedges({kTeal, Mix(kTeal, kMint, 0.5f)}, kMedium);
     const Shape hoops = Cylinder(0.365f, 0.07f).At({kUp * 0.13f, kUp * 0.6f}).Paint(kViolet);
     return (staves + hoops + Disc(0.29f).Up(0.78f).Paint(kBiscuit)).Shaded(0.5f) +
            PlumpStar(0.14f).Move(0, 0.4f, -0.38f);
@@ -70,7 +70,7 @@ Shape FlowerPot() {
 }
 
 Shape Stave() {
-    return Box({0.16f, 0.6f, 0.04f}).Centered().Paint(kWood);
+    return Box({0.16f, 0.6f, 0.04f}).Centered().Paint(kTeal);
 }
 
 Shape Shard() {

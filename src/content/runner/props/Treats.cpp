@@ -7,11 +7,16 @@ namespace fw::content::runner {
 using namespace kit;
 
 Shape Coin() {
-    const Color glowing = kGold.WithAlpha(0.6f);
-    const Shape disc = Lathe({{0, -0.05f}, {0.42f, -0.08f}, {0.5f, 0}, {0.42f, 0.08f}, {0, 0.05f}})
-                           .Paint([&](const Vector3& at) { return at.y == 0 ? kTangerine : glowing; });
-    return disc.TurnX(90) +
-           Puffy(outline::Star(0.33f), 0.3f, 1).Paint(Lighter(kButter, 0.6f).WithAlpha(0.4f));
+    // Thick, so that it still shows while it turns its edge to the camera.
+    constexpr int kSides = 18;
+    const Shape rim =
+        Lathe({{0.38f, -0.08f}, {0.44f, -0.13f}, {0.51f, 0}, {0.44f, 0.13f}, {0.38f, 0.08f}}, kSides)
+            .Paint([](const Vector3& at) {
+                return at.y == 0 ? Mix(kTangerine, kCherry, 0.25f) : kGold.WithAlpha(0.6f);
+            });
+    const Shape face = Disc(0.39f, kSides).Up(0.08f).Paint(Mix(kTangerine, kGold, 0.3f).WithAlpha(0.6f));
+    return (rim + face).TurnX(90) + face.TurnX(-90) +
+           Puffy(outline::Star(0.34f), 0.42f, 1).Paint(Lighter(kButter, 0.6f).WithAlpha(0.4f));
 }
 
 Shape Magnet() {

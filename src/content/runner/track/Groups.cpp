@@ -21,11 +21,11 @@ using Group = std::array<std::string_view, 3>;
 // clang-format off
 constexpr Group kGroups[] = {
     {"         ",
-     "..o f o..",
+     "    fo...",
      "         "},
 
     {"    f    ",
-     "..o f o..",
+     "    fo...",
      "    f    "},
 
     {" ......  ",
@@ -40,7 +40,7 @@ constexpr Group kGroups[] = {
      " ......  ",
      "    S    "},
 
-    {"..o b o..",
+    {"    bo...",
      "    b    ",
      "    B    "},
 
@@ -78,7 +78,7 @@ constexpr Group kGroups[] = {
 
     {"    S    ",
      "    f    ",
-     "..o f o.."},
+     "    fo..."},
 };
 // clang-format on
 

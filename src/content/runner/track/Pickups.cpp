@@ -43,14 +43,14 @@ void BuildPowerUp(SceneNode& root, TriggerType type, Shape (*make)()) {
     MakePickup(root, type, {2.6f, 5, 2});
     ExpireBehindRunner(root);
     root.Add<KeepsClearOfObstacles>();
-    SceneNode* afloat = Bob(AddNode(&root, "Afloat", kUp * 1.2f), 0.2f, 1.4f);
-    Sway(Place(AddModel(afloat, "Model", std::string("Runner/") + TagOf(type), make), kZero, 0, 2.1f), 28,
+    SceneNode* afloat = Bob(AddNode(&root, "Afloat", kUp * 1.5f), 0.2f, 1.4f);
+    Sway(Place(AddModel(afloat, "Model", std::string("Runner/") + TagOf(type), make), kZero, 0, 2.9f), 28,
          1.8f, 0, kUp);
 
-    ParticleSettings halo = Swell(Motif::Ring, 4.6f, kSnow);
+    ParticleSettings halo = Swell(Motif::Ring, 6, kSnow);
     halo.Looping = true;
     halo.Duration = 0.6f;
-    AddEffect(*afloat, {Glitter(1.6f, 12, 0.8f), halo});
+    AddEffect(*afloat, {Glitter(2, 12, 0.8f), halo});
 }
 
 /// `lane` gives each coin's lane, from -1 to 1, by the share of the way along.
@@ -67,7 +67,7 @@ void RegisterRow(const std::string& path, int count, float spacing, float height
 
 void AddCoin(SceneNode* parent, const Vector3& at) {
     SceneNode* coin = AddNode(parent, "Coin", at);
-    Place(AddModel(coin, "Model", "Runner/Coin", Coin), kZero, 0, 1.25f);
+    Place(AddModel(coin, "Model", "Runner/Coin", Coin), kZero, 0, 1.45f);
     MakePickup(*coin, TriggerType::Coin, {2, 0.2f, 1});
     coin->Add<coinControl>();
 }

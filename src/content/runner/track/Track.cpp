@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/kit/Models.h"
+#include "content/kit/Sparkles.h"
 #include "content/runner/Measures.h"
 #include "content/runner/worlds/Worlds.h"
 #include "engine/scene/SceneNode.h"
@@ -16,9 +17,23 @@ std::string SegmentFolder(int world) {
     return fmt::format("Runner/Segments/World{}", world + 1);
 }
 
+/// What drifts in the air of each world.
+ParticleSettings AirOf(int world) {
+    using namespace kit;
+    const std::array<std::pair<Motif, Colors>, kWorldCount> kinds{{{Motif::Petal, {kBlush, kRose, kSnow}},
+                                                                   {Motif::Confetti, kCandyColors},
+                                                                   {Motif::Twinkle, kGoldenColors},
+                                                                   {Motif::Heart, {kRose, kSnow, kLilac}},
+                                                                   {Motif::Glow, {kSnow}},
+                                                                   {Motif::Bubble, {kSnow, kSky}}}};
+    return Drifting(kinds[world].first, {44, 8, GameController::kSegmentInterval}, 9, 0.55f,
+                    kinds[world].second);
+}
+
 void BuildSegment(SceneNode& root, int world, int variant) {
     root.Add<groundDestroyer>();
     kit::Place(AddStretch(&root, world, variant), kUp * kRoadHeight, 0, kTrackScale);
+    kit::AddEffect(*kit::AddNode(&root, "Air", kUp * 7.0f), {AirOf(world)});
 }
 
 /// For the lists whose last entry is never drawn.

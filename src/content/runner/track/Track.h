@@ -12,7 +12,7 @@ class SceneNode;
 /// The templates that the track is made of.
 namespace fw::content::runner {
 
-inline constexpr const char* kGroupsFolder = "Runner/Groups";
+inline constexpr const char* kGroupsFolder = "Groups";
 /// From one group of obstacles to the next.
 inline constexpr float kGroupSpacing = 52;
 

@@ -55,7 +55,8 @@ Shape Sheep() {
 }  // namespace
 
 void CountryLane(Stretch& stretch) {
-    stretch.Pave({.Light = kSand, .Dark = Mix(kSand, kBiscuit, 0.22f), .Kerb = kLime});
+    stretch.Pave(
+        {.Light = Lighter(kSand, 0.55f), .Dark = Mix(Lighter(kSand, 0.3f), kBlush, 0.15f), .Kerb = kBiscuit});
     stretch.Lay(kGrass, Mix(kGrass, kLime, 0.25f));
     stretch.Hills(kGrass, kLeaf);
     stretch.Edge([](float length) { return RailFence(length, kSnow); }, 0.55f, 11);

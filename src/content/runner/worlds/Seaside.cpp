@@ -62,7 +62,7 @@ Shape Sailboat(const Color& color) {
 }  // namespace
 
 void Seaside(Stretch& stretch) {
-    stretch.Pave({.Light = Lighter(kBiscuit, 0.3f), .Dark = kBiscuit, .Kerb = kTeal, .Rows = 44});
+    stretch.Pave({.Light = Lighter(kMint, 0.7f), .Dark = Lighter(kMint, 0.45f), .Kerb = kTeal});
     stretch.Lay(Lighter(kSand, 0.3f), Lighter(kSand, 0.1f), 0, kShore);
     stretch.Line(Cylinder(0.09f, 0.5f, 6, 0.03f).Paint(kSnow), 0.35f, 8);
     stretch.Edge(

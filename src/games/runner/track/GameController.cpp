@@ -23,6 +23,8 @@ constexpr float kStartingWorldSeconds = 10;
 /// Each power-up and each row of coins lies this much further ahead than the one before.
 constexpr float kPowerUpStep = 100;
 constexpr float kCoinRowStep = 80;
+
+constexpr float kPowerUpBuildDistance = 1000;
 constexpr float kCoinRowSeconds = 5;
 constexpr int kFlightRows = 11;
 constexpr int kMostExtraFlightRows = 20;
@@ -69,6 +71,7 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
+    BuildNearPowerUps();
     if (PlayerPosition->Position().z - lastPlayerPosition <= kSegmentInterval) return;
     CreateNewWay();
     // Counted on rather than read anew, or each frame's overshoot would eat into the track that lies ahead.
@@ -121,9 +124,18 @@ void GameController::ON_GAME_END() {
 }
 
 void GameController::GeneratePowerUps() {
-    Spawn(AnyOf(powerUps), AheadOfPlayer(1, kPowerUpStep, newPowerUp))
-        ->SetName("powerUp" + std::to_string(newPowerUp));
+    mFarPowerUps.push_back({&AnyOf(powerUps), AheadOfPlayer(1, kPowerUpStep, newPowerUp), newPowerUp});
     ++newPowerUp;
+    BuildNearPowerUps();
+}
+
+void GameController::BuildNearPowerUps() {
+    while (!mFarPowerUps.empty() &&
+           mFarPowerUps.front().Position.z - PlayerController::thisPosition.z < kPowerUpBuildDistance) {
+        const PlannedPowerUp& next = mFarPowerUps.front();
+        Spawn(*next.Recipe, next.Position)->SetName("powerUp" + std::to_string(next.Number));
+        mFarPowerUps.pop_front();
+    }
 }
 
 void GameController::GenerateCoins() {

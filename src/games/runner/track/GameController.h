@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -57,6 +58,12 @@ public:
     void GenerateWeapon();
 
 private:
+    struct PlannedPowerUp {
+        const NodeTemplate* Recipe;
+        Vector3 Position;
+        int Number;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -65,6 +72,7 @@ private:
     void StopSpawners();
     void ChangeWorld();
     void CreateNewWay();
+    void BuildNearPowerUps();
     void onDestoryUPCoinsCall();
 
     float lastPlayerPosition = 0;
@@ -74,6 +82,8 @@ private:
     int coin_Index = 0;
     int countShuriken = 0;
     std::vector<Handle<SceneNode>> upCoins;
+    /// Power-ups are placed faster than the pony reaches them. The far ones wait here, without nodes.
+    std::deque<PlannedPowerUp> mFarPowerUps;
 };
 
 /// An instance at that place, where it wakes.
