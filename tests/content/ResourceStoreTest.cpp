@@ -7,6 +7,7 @@
 #include "engine/platform/Strings.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/UiRoot.h"
 #include "tables/BuildingTemplate.h"
 #include "tables/DressupTemplate.h"
 #include "tables/GameTemplate.h"
@@ -50,6 +51,7 @@ protected:
 };
 
 TEST_F(ResourceStore, EveryAssetLoadsAndEveryTemplateBuildsWithItsClips) {
+    UiRoot::Create();  // Some recipes look into the interface that they are made for.
     ASSERT_THAT(Resources::List(), testing::Not(testing::IsEmpty()));
     for (const std::string& path : Resources::List()) {
         SCOPED_TRACE(path);
@@ -98,6 +100,8 @@ TEST_F(ResourceStore, HoldsWhatTheTablesName) {
     }
     for (const GameTemplate& game : GameTemplate::Dic()) {
         expectSprite(game.EnableIcon);
+        // The last place of the ring only says "ComingSoon".
+        EXPECT_TRUE(game.key == "P005" || Scenes::Exists(game.key)) << game.key;
     }
     for (const BuildingTemplate& building : BuildingTemplate::Dic()) {
         expectSprite(building.Icon);
