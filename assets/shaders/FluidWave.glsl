@@ -18,6 +18,11 @@ void main() {
     Point point = Place();
     vec3 halfway = normalize(normalize(_LightDirection) + TowardsEye(point.position));
     vColor = aColor * uColor;
+    // The house light hardly tells gentle slopes apart: those that face away mirror the sky, the others deepen.
+    vec3 eye = TowardsEye(point.position);
+    float slope = clamp(2.2 * dot(point.normal.xz, eye.xz), -1.0, 1.0);
+    vColor.rgb = slope > 0.0 ? vColor.rgb * mix(vec3(1.0), vec3(0.6, 0.72, 0.95), slope)
+                             : mix(vColor.rgb, vec3(1.0), -0.65 * slope);
     vLight = LightAt(point);
     vGlint = pow(max(dot(point.normal, halfway), 0.001), 8.0 * max(_Smooth, 0.1));
     gl_Position = Project(point.position);

@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/render/Graphics.h"
 #include "tests/toolkit/WorldPiecesTest.h"
 #include "toolkit/drawing/QmDrawingboard.h"
 
@@ -44,6 +45,13 @@ TEST_F(DrawingboardTest, PaintsWhereItIsHitWithinItsLimits) {
     mBoard->IsSeamless = true;
     Dab(0.002f, 0.4f);
     EXPECT_TRUE(IsRedAt(0.998f, 0.4f));
+}
+
+TEST_F(DrawingboardTest, ABlankBoardLooksWhite) {
+    mEngine->Step(true);
+    const glm::ivec2 middle(PixelOf({0.5f, 0.5f, 0}));
+    const Color seen = Graphics::ReadFrame().Pixel(middle.x, middle.y);
+    EXPECT_GT(std::min({seen.r, seen.g, seen.b}), 0.8f);
 }
 
 TEST_F(DrawingboardTest, StrokesCoverTheirEndsAndCountEachTileOnce) {

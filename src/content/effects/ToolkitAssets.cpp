@@ -21,9 +21,10 @@ void Show(SceneNode& node, const Shape& shape, std::string_view shader) {
 
 /// It points up; the prompt turns it over.
 void ArrowHead(SceneNode& root) {
-    const Shape tip = Cone(0.2f, 0.26f, kHigh, 0.02f, 0.03f).Gradient(kGold, kTangerine);
-    const Shape shaft = Cylinder(0.085f, 0.24f, kMedium, 0.03f).Gradient(kButter, kGold).Up(-0.22f);
-    Show(root, tip + shaft, "Lit/Transparent");
+    const Shape tip = Cone(0.2f, 0.26f, kHigh, 0.02f, 0.03f).Paint(kGold);
+    const Shape shaft = Cylinder(0.085f, 0.24f, kHigh, 0.03f).Gradient(kCream, kButter).Up(-0.22f);
+    // Lit from where its top will be.
+    Show(root, (tip + shaft).LitFrom(-kUp, 0.5f), "Lit/Transparent");
 }
 
 void ShadowQuad(SceneNode& root) {
@@ -38,10 +39,22 @@ void ShadowCamera(SceneNode& root) {
     camera->SetEnabled(false);
 }
 
+/// A soft dot, so that a board without a brush of its own still draws smooth lines.
+Ref<Texture> PlainBrush() {
+    constexpr int kSize = 8;
+    constexpr float kRadius = kSize / 2.0f;
+    Image dot(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x)
+            dot.SetPixel(x, y, kWhite.WithAlpha(Clamp01(kRadius - glm::length(Vector2(x, y) + 0.5f - kRadius))));
+    }
+    return MakeRef<Texture>(std::move(dot));
+}
+
 }  // namespace
 
 void RegisterToolkitAssets() {
-    Resources::Register("Textures/none_texture", [] { return MakeRef<Texture>(Image(8, 8, kWhite)); });
+    Resources::Register("Textures/none_texture", PlainBrush);
     for (const char* path : {"UI/P001/Atlas/P001UI", "UI/P004/Atlas/P004"})
         Resources::Register(path, [] { return Atlas::Default(); });
     Resources::RegisterTemplate("Entity/NodeTemplate/ArrowHead", ArrowHead);
