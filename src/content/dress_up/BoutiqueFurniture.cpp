@@ -13,8 +13,9 @@ constexpr Color Glowing(const Color& color) {
     return color.WithAlpha(0.1f);
 }
 
+/// Unlit, so that a disc that faces the front does for a ball.
 Shape Bulb(float radius) {
-    return Sphere(radius).Paint(Glowing(Lighter(kButter, 0.7f)));
+    return Flat(outline::Circle(radius)).Paint(Glowing(Lighter(kButter, 0.7f)));
 }
 
 /// Hangs from the origin.
@@ -94,11 +95,7 @@ Shape Stage(float radius, float height) {
     return step + drum + swag(1, 0.004f, kSnow) + swag(0.75f, 0.007f, kBlush) + rim +
            mat(0.93f, 0.0005f, kSnow) + mat(0.87f, 0.001f, kLilac) +
            TurnArrows(radius * 0.68f).Up(height + 0.0015f) +
-           Bulb(0.022f)
-               .Up(height * 0.4f + 0.012f)
-               .Ring(24, radius * 1.09f)
-               .TurnY(7.5f)
-               .Keep(kZero, -kForward);
+           Bulb(0.022f).TurnX(-90).At(path::Arc(radius * 1.09f, 187.5f, 352.5f, 11)).TurnX(90).Up(height * 0.4f + 0.02f);
 }
 
 Shape Mirror(float width, float height) {
@@ -113,21 +110,21 @@ Shape Mirror(float width, float height) {
             .At({{-0.27f * width, 0.72f * height, -0.005f}, {0.3f * width, 0.25f * height, -0.005f}});
     const float spring = height - width / 2;
     Shape bulbs =
-        Bulb(0.04f).Move(width / 2 + 0.05f, spring / 2, -0.08f).Row(3, {0, spring / 3, 0}).MirrorX();
-    bulbs += Bulb(0.04f).Move(0, spring, -0.08f).At(path::Arc(width / 2 + 0.05f, 0, 180, 10));
+        Bulb(0.04f).Move(width / 2 + 0.06f, spring / 2, -0.085f).Row(3, {0, spring / 3, 0}).MirrorX();
+    bulbs += Bulb(0.04f).Move(0, spring, -0.085f).At(path::Arc(width / 2 + 0.06f, 0, 180, 10));
     return glass + gleams + Frame(arch, 0.11f, 0.07f).Paint(kGold) +
            Frame(arch, 0.025f, 0.08f).Paint(Lighter(kButter)) + bulbs;
 }
 
 Shape Curtain(float width, float height, const Color& color) {
-    constexpr float kTieAt = 0.36f;
+    constexpr float kTieAt = 5.0f / 14;
     constexpr float kGathered = 0.24f;
     const auto spread = [&](float v) {
         return v > kTieAt ? Mix(kGathered, 1.0f, std::sqrt(InverseLerp(kTieAt, 1, v)))
                           : Mix(0.52f, kGathered, std::pow(v / kTieAt, 2.0f));
     };
     const auto fold = [](float u) { return std::sin(u * 5 * kTau); };
-    MeshData cloth = Surface(50, 25, [&](float u, float v) {
+    MeshData cloth = Surface(50, 14, [&](float u, float v) {
                          return Vector3(width * (1 - (1 - u) * spread(v)), v * height, -0.04f * fold(u));
                      }).Data();
     for (std::size_t i = 0; i < cloth.Uvs.size(); ++i)
