@@ -1,5 +1,5 @@
-#include "engine/render/Texture.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "tests/toolkit/WorldPiecesTest.h"
 #include "toolkit/drawing/QmDrawingboard.h"
 

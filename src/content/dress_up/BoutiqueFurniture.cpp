@@ -95,7 +95,11 @@ Shape Stage(float radius, float height) {
     return step + drum + swag(1, 0.004f, kSnow) + swag(0.75f, 0.007f, kBlush) + rim +
            mat(0.93f, 0.0005f, kSnow) + mat(0.87f, 0.001f, kLilac) +
            TurnArrows(radius * 0.68f).Up(height + 0.0015f) +
-           Bulb(0.022f).TurnX(-90).At(path::Arc(radius * 1.09f, 187.5f, 352.5f, 11)).TurnX(90).Up(height * 0.4f + 0.02f);
+           Bulb(0.022f)
+               .TurnX(-90)
+               .At(path::Arc(radius * 1.09f, 187.5f, 352.5f, 11))
+               .TurnX(90)
+               .Up(height * 0.4f + 0.02f);
 }
 
 Shape Mirror(float width, float height) {

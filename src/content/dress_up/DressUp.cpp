@@ -24,8 +24,8 @@ constexpr float kEyeLevelAtPony = 0.66f;
 class ClearOfTheChest : public Component {
     void LateUpdate() override {
         constexpr float kNarrow = 4.0f / 3, kWide = 16.0f / 9;
-        const float aside =
-            Mix(0.56f, 0.36f, Clamp(InverseLerp(kNarrow, kWide, Node()->Get<Camera>()->Aspect()), 0.0f, 1.0f));
+        const float aside = Mix(
+            0.56f, 0.36f, Clamp(InverseLerp(kNarrow, kWide, Node()->Get<Camera>()->Aspect()), 0.0f, 1.0f));
         Node()->LookAt({aside, kEyeLevelAtPony, 0});
     }
 };

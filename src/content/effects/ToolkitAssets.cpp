@@ -46,7 +46,8 @@ Ref<Texture> PlainBrush() {
     Image dot(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x)
-            dot.SetPixel(x, y, kWhite.WithAlpha(Clamp01(kRadius - glm::length(Vector2(x, y) + 0.5f - kRadius))));
+            dot.SetPixel(x, y,
+                         kWhite.WithAlpha(Clamp01(kRadius - glm::length(Vector2(x, y) + 0.5f - kRadius))));
     }
     return MakeRef<Texture>(std::move(dot));
 }
