@@ -3,6 +3,7 @@
 #include "core/services/PyxNativeShare.h"
 #include "core/snapshot/ScreenFade.h"
 #include "core/sound/Common.h"
+#include "core/utils/DelayAction.h"
 #include "core/utils/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneNode.h"
@@ -90,7 +91,8 @@ void QmSnapshot::ShowSnapshot(const Ref<Texture>& texture) {
 
 void QmSnapshot::OnCameraEffectComplete(ScreenFade* cover) {
     if (cover) cover->Release();
-    CallAfter("SetSnapshotVisible", kShowDelay, [this] { SetSnapshotVisible(); });
+    // In real time: a pause begun behind the unseen mask would otherwise leave nothing to touch.
+    ToolUtils::AddDelayAction(this, kShowDelay, [this] { SetSnapshotVisible(); });
 }
 
 void QmSnapshot::SetSnapshotVisible() {

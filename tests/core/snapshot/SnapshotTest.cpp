@@ -1,5 +1,6 @@
 #include "core/utils/ScreenCapture.h"
 #include "engine/platform/Host.h"
+#include "engine/scene/Time.h"
 #include "tests/support/PlainGameTest.h"
 
 namespace fw {
@@ -32,6 +33,15 @@ TEST_F(Snapshots, ThePhotoButtonLeadsToAWatermarkedFileWithoutTheInterface) {
     const Image picture = Image::LoadPng(*SavedPictures().begin()).value();
     EXPECT_EQ(picture.Pixel(640, 360), (Color{1, 0, 0}));
     EXPECT_EQ(picture.Pixel(static_cast<int>(menuPixel.x), static_cast<int>(menuPixel.y)), (Color{0, 1, 0}));
+}
+
+TEST_F(Snapshots, TheViewerOpensEvenIfTheGamePausesBehindItsMask) {
+    TapNode("Photo");
+    ASSERT_TRUE(RunUntil([] { return SceneNode::Find("MaskTexture") != nullptr; }, 1));
+    Time::SetScale(0);
+    Run(0.4f);
+    TapNode("ButtonClose");
+    EXPECT_FALSE(SceneNode::Find("MaskTexture"));
 }
 
 TEST_F(Snapshots, SavingNeverOverwritesAndReportsFailure) {
