@@ -91,9 +91,8 @@ public:
     void ShakeEditorBtn();
     SceneNode* GetGameMenu() const { return mGameMenu; }
 
-    /// Gives the pony experience that has flown in, and celebrates a new level. `onDone` follows the gift, or
-    /// comes at once without a new level.
-    void GainExp(int exp, Action onDone = {});
+    /// Gives the pony experience that has flown in, and celebrates a new level.
+    void GainExp(int exp);
 
     // A ring of small games and a play button, for a world that wants them. This one has neither.
 
@@ -124,8 +123,7 @@ private:
 
     void OnClickEditBtn();
     void ShowEditorGuide();
-    void ExcuteRewards();
-    void FlyExpReward();
+    void OnItemGift(bool isBuilding);
 
     StagePerformer mStagePerformer;
 };

@@ -3,9 +3,7 @@
 #include "core/progress/GameManager.h"
 #include "core/utils/DelayAction.h"
 #include "engine/ui/Button.h"
-#include "ponies/progress/LevelUpPopup.h"
-#include "ponies/progress/PlayerInfoBox.h"
-#include "ponies/progress/RewardsGetEffect.h"
+#include "ponies/progress/RewardChain.h"
 #include "ponies/ring/GameEnterBox.h"
 #include "ponies/ring/GuidePlanel.h"
 #include "world/MainScene.h"
@@ -24,7 +22,7 @@ constexpr float kBuildHintSeconds = 3;
 void MainScene::OnFinishLoading() {
     PBase::OnFinishLoading();
     ToolUtils::AddDelayAction(this, kHintDelay, [this] { ShowEditorGuide(); });
-    ExcuteRewards();
+    ExcuteRewards(*this, *PData.MainPony, [this](bool isBuilding) { OnItemGift(isBuilding); }, [this] { OpenGameBoxWhenHasNewGame(); });
 }
 
 void MainScene::ShowEditorGuide() {
@@ -35,51 +33,12 @@ void MainScene::ShowEditorGuide() {
     game.ShowDialog(kBuildHintText, kBuildHintSeconds);
 }
 
-void MainScene::ExcuteRewards() {
-    GameManager& game = GameManager::Instance();
-    SetSceneTouchEnable(false);
-    game.AddGem(PData.MainPony->Node(), std::exchange(game.LastGemRewardsCount, 0), [this] {
-        SetSceneTouchEnable(true);
-        if (GameManager::Instance().IsPlayerMaxLevel(PData.MainPony->Key())) {
-            OpenGameBoxWhenHasNewGame();
-        } else {
-            FlyExpReward();
-        }
-    });
+void MainScene::GainExp(int exp) {
+    fw::GainExp(*this, *PData.MainPony, exp, [this](bool isBuilding) { OnItemGift(isBuilding); });
 }
 
-void MainScene::FlyExpReward() {
-    const auto arrive = [this](int exp) {
-        GameManager::Instance().LastExpRewardsCount = 0;
-        SetSceneTouchEnable(true);
-        if (exp == 0) {
-            OpenGameBoxWhenHasNewGame();
-        } else {
-            GainExp(exp, [this] { OpenGameBoxWhenHasNewGame(); });
-        }
-    };
-    SetSceneTouchEnable(false);
-    RewardsGetEffect::Show(GameManager::Instance().LastExpRewardsCount, PData.MainPony->Node(),
-                           mPlayerInfoBox->GetPonyIconPos(), arrive, RewardsGetEffect::RewardsType::Exp);
-}
-
-void MainScene::GainExp(int exp, Action onDone) {
-    const MainPlayer& pony = *PData.MainPony;
-    const int oldLevel = pony.Level();
-    GameManager::Instance().AddPlayerExp(pony.Key(), exp);
-    const bool isLevelUp = pony.Level() != oldLevel;
-    mPlayerInfoBox->ResetExp(isLevelUp);
-    if (!isLevelUp) {
-        if (onDone) onDone();
-        return;
-    }
-    LevelUpPopup::Popup(
-        pony.Key(), pony.Level(),
-        [this, onDone](int gems) { GameManager::Instance().AddGem(PData.MainPony->Node(), gems, onDone); },
-        [this, onDone](bool isBuilding) {
-            if (isBuilding) ShakeEditorBtn();
-            if (onDone) onDone();
-        });
+void MainScene::OnItemGift(bool isBuilding) {
+    if (isBuilding) ShakeEditorBtn();
 }
 
 void MainScene::InitGameBox() {

@@ -3,6 +3,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "ponies/progress/PlayerInfoBox.h"
 #include "tables/PlayerLevelTemplate.h"
+#include "ponies/ring/GameEnterBox.h"
+#include "toolkit/popups/Dialogs.h"
+#include "world/stages/StageViewSwitch.h"
+#include "engine/navigation/NavAgent.h"
 #include "tests/support/GameTest.h"
 #include "world/MainScene.h"
 #include "world/building/BuildingMap.h"
@@ -36,7 +40,6 @@ protected:
         Run(2.2f);
     }
     [[nodiscard]] bool EntersThePuzzle() {
-        Scenes::Register("P001", [] {});
         return RunUntil([] { return Scenes::Current() == "P001"; });
     }
     [[nodiscard]] bool Plays(std::string_view clip) {
@@ -242,6 +245,56 @@ TEST_F(CastleWorld, AdventureLandsAtTheGateAndStartsThePuzzle) {
     ASSERT_TRUE(Plays("0010_Fly_Straight"));
     ASSERT_TRUE(Plays("0004_Idle"));
     EXPECT_TRUE(IsNear(PonyAt(), SceneNode::Find("Art/AdvEntranceBuild/PonySpawn")->Position()));
+    EXPECT_TRUE(EntersThePuzzle());
+}
+
+TEST_F(CastleWorld, TheFliersWholeBodyCollectsAndAPopupEndsTheSteering) {
+    Enter();
+    TakeOff();
+    const int gems = Game().QueryGemCount();
+    SceneNode* place = SceneNode::Create();
+    place->SetPosition(Pony().Node()->ToWorld({0, 0.3f, 0.45f}));
+    auto* sweet = MainTrigger::Create<SugarTrigger>("1001", place, &World());
+    sweet->Node()->Get<SphereCollider>()->SetRadius(0.1f);
+    Run(2);
+    EXPECT_EQ(Game().QueryGemCount(), gems + 1);
+
+    Press({900, 200});
+    UIGetFreeVideo::Show();
+    Run(1);
+    MoveTo({920, 200});
+    const Vector3 goal = Pony().Agent()->Destination();
+    MoveTo({300, 200}, 0.2f);
+    Release();
+    EXPECT_TRUE(IsNear(Pony().Agent()->Destination(), goal));
+}
+
+TEST_F(CastleWorld, ExperienceFromASweetCanRaiseALevelAndPayItsGift) {
+    Game().SetPlayerExp(1001, PlayerLevelTemplate::Tem(1001, 2)->MinExp - 3);
+    Enter();
+    const int gems = Game().QueryGemCount();
+    MainTrigger::Create<SugarTrigger>("1001", SceneNode::Find("_TriggerRoot")->Child(0), &World())->OnGetExp();
+    Run(3);
+    Tap({640, 360});
+    Run(5);
+    EXPECT_EQ(Pony().Level(), 2);
+    EXPECT_EQ(Game().QueryGemCount(), gems + PlayerLevelTemplate::Tem(1001, 2)->CoinRewards);
+}
+
+TEST_F(CastleWorld, TheFoldOutButtonsAndTheRingWorkOnceTheyAreBroughtOut) {
+    Enter();
+    World().PData.ViewSwitchButton->Open();
+    Run(0.5f);
+    TapNode("NearView");
+    Run(2.5f);
+    EXPECT_EQ(Game().CurSceneStage, SceneStage::Editor);
+
+    World().SetSceneStage(SceneStage::Standard);
+    World().InitGameBox();
+    Step(2);
+    EXPECT_TRUE(World().DoFirstEnterScene());
+    Run(1.2f);
+    TapNode("Root/P001");
     EXPECT_TRUE(EntersThePuzzle());
 }
 

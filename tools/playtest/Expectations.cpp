@@ -1,4 +1,8 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Strings.h"
+#include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
@@ -44,10 +48,51 @@ Command ExpectText(Arguments& in) {
     };
 }
 
+/// A node that is out of view is far from everything.
+Command ExpectDistance(Arguments& in, bool isNear) {
+    return [isNear, path = in.Word(), target = in.Target(), limit = in.Number()](Driver&) {
+        const auto pixel = OnScreen(RequireNode(path));
+        const float units = pixel ? glm::distance(*pixel, Locate(target)) / PixelsPerUnit() : kInfinity;
+        if ((units <= limit) == isNear) return;
+        throw Failure(fmt::format("{} {} {} units of {}", path, isNear ? "within" : "beyond", limit, target),
+                      fmt::format("{:.0f} units", units));
+    };
+}
+
+Command ExpectPlaying(Arguments& in) {
+    return [path = in.Word(), clip = in.Word()](Driver&) {
+        const auto* player = RequireNode(path).Get<ClipPlayer>();
+        if (!player || !player->IsPlaying(clip)) throw Failure(path + " to play " + clip, "that it does not");
+    };
+}
+
+Command ExpectOpacity(Arguments& in, bool isFaded) {
+    return [isFaded, path = in.Word()](Driver&) {
+        const auto* renderer = RequireNode(path).Get<MeshRenderer>();
+        if (!renderer) throw Failure("a renderer on " + path, "none");
+        const float alpha = renderer->SharedMaterial()->MainColor().a;
+        if ((alpha < 1) != isFaded)
+            throw Failure(path + (isFaded ? " faded" : " opaque"), fmt::format("an alpha of {}", alpha));
+    };
+}
+
+Command ExpectPictures(Arguments& in) {
+    return [wanted = in.Integer()](Driver&) {
+        int found = 0;
+        for (const auto& file : std::filesystem::directory_iterator(Host::DataFolder()))
+            found += file.path().extension() == ".png" && Image::LoadPng(file.path());
+        if (found != wanted) throw Failure(fmt::format("{} saved pictures", wanted), std::to_string(found));
+    };
+}
+
 }  // namespace
 
 Command CompileExpectation(Arguments& arguments) {
-    const std::string kind = arguments.OneOf({"scene", "node", "no-node", "text", "saved", "log"});
+    const std::string kind = arguments.OneOf({"scene", "node", "no-node", "text", "saved", "log", "near", "far", "playing", "faded", "opaque", "pictures"});
+    if (kind == "near" || kind == "far") return ExpectDistance(arguments, kind == "near");
+    if (kind == "faded" || kind == "opaque") return ExpectOpacity(arguments, kind == "faded");
+    if (kind == "playing") return ExpectPlaying(arguments);
+    if (kind == "pictures") return ExpectPictures(arguments);
     if (kind == "saved") return ExpectSaved(arguments);
     if (kind == "text") return ExpectText(arguments);
     return [kind, name = arguments.Word()](Driver& driver) {

@@ -40,6 +40,10 @@ struct Chain {
     void PayExp(int exp) const {
         Game().LastExpRewardsCount = 0;
         Scene->SetSceneTouchEnable(true);
+        GainExp(exp);
+    }
+
+    void GainExp(int exp) const {
         const int levelBefore = Pony->Level();
         Game().AddPlayerExp(Pony->Key(), exp);
         const bool isLevelUp = Pony->Level() != levelBefore;
@@ -64,6 +68,10 @@ struct Chain {
 
 void ExcuteRewards(PBase& scene, Player& pony, ED_Void_B onItemGift, Action onFinished) {
     Chain{&scene, &pony, std::move(onItemGift), std::move(onFinished)}.FlyGems();
+}
+
+void GainExp(PBase& scene, Player& pony, int exp, ED_Void_B onItemGift) {
+    Chain{&scene, &pony, std::move(onItemGift), {}}.GainExp(exp);
 }
 
 }  // namespace fw

@@ -16,4 +16,7 @@ class Player;
 /// last, when any gift has been handed over. Neither is called once `scene` has ended.
 void ExcuteRewards(PBase& scene, Player& pony, ED_Void_B onItemGift = {}, Action onFinished = {});
 
+/// The last step alone: gives `pony` experience that has flown in, and celebrates a new level.
+void GainExp(PBase& scene, Player& pony, int exp, ED_Void_B onItemGift);
+
 }  // namespace fw

@@ -40,6 +40,14 @@ void DragObject::Awake() {
     SuperAwake();
 }
 
+void DragObject::OnEnable() {
+    // A hidden node does not hear its finger lift, and would stay lifted and deaf to all others.
+    const TouchRecord* touch = TouchDispatcher::Find(mTouchID);
+    if (mTouchID == kNoTouch || (touch && touch->Pressed == Node())) return;
+    mTouchID = kNoTouch;
+    if (CanDragMove || !NoTouchEffect) GoBack(0, 0, false);
+}
+
 bool DragObject::Is2D() const {
     return Node()->Parent() && Node()->Parent()->IsInInterface();
 }

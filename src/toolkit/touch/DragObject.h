@@ -101,6 +101,7 @@ protected:
 
 private:
     void Awake() final;
+    void OnEnable() final;
     bool OwnsCurrentTouch() const;
     /// Whether a drag message is for this node; it drops a touch that may not go on.
     bool KeepsDragging();

@@ -37,44 +37,44 @@ void MoveZoomScreen::Awake() {
         Log::Error("MoveZoomScreen on {} needs a camera, a pivot and four corners", Node()->Path());
         return;
     }
-    mCameraPlayerOffset = Node()->Position() - Player->Position();
-    mPlayerPlane = Plane::Through(Player->Position(), kUp);
+    m_cameraPlayerOffset = Node()->Position() - Player->Position();
+    m_playerPlane = Plane::Through(Player->Position(), kUp);
     RefreshEdgeBounds();
 }
 
 void MoveZoomScreen::Update() {
     if (!mIsReady) return;
-    if (mIsMoveEnabled) MoveScreen();
-    if (mIsZoomEnabled) ZoomScreen();
-    if (mFollowMe) {
-        mFollowMe->SetPosition(
-            Mix(Node()->Position(), GetScreenHitPlanePos(ScreenMiddle()), mFollowMeDistancePercent));
+    if (m_isMoveEnabled) MoveScreen();
+    if (m_isZoomEnabled) ZoomScreen();
+    if (m_followMeTransform) {
+        m_followMeTransform->SetPosition(
+            Mix(Node()->Position(), GetScreenHitPlanePos(ScreenMiddle()), m_followMeDistancePercent));
     }
 }
 
 void MoveZoomScreen::LateUpdate() {
-    if (!mIsSpringingBack && !mIsCameraDirty && !mIsSpringBackDue) return;
+    if (!m_touchEndedTweenRunning && !m_isCameraDirty && !m_runTouchEndedTween) return;
     FollowPivot();
-    if (mIsSpringingBack) return;
+    if (m_touchEndedTweenRunning) return;
 
     const Vector3 uncorrected = Player->Position();
     for (const Corner& corner : ScreenCorners()) {
-        Player->MoveInWorld(Overshoot(corner, mIsTouchMoving ? mBufferBounds : mNormalBounds));
+        Player->MoveInWorld(Overshoot(corner, m_isTouchMoving ? m_moveAbleBufferBounds : m_moveAbleNormalBounds));
         FollowPivot();
     }
-    if (mIsSpringBackDue) SpringBack(uncorrected);
+    if (m_runTouchEndedTween) SpringBack(uncorrected);
 }
 
 void MoveZoomScreen::SetMoveEnabled(bool enabled) {
-    mIsMoveEnabled = enabled;
-    mIsTouchBegan = mIsTouchMoving = false;
-    if (!enabled) mIsCameraDirty = false;
+    m_isMoveEnabled = enabled;
+    m_isTouchBegan = m_isTouchMoving = false;
+    if (!enabled) m_isCameraDirty = false;
 }
 
 void MoveZoomScreen::SetZoomEnabled(bool enabled) {
-    mIsZoomEnabled = enabled;
-    mIsZoomBegan = false;
-    if (!enabled) mIsCameraDirty = false;
+    m_isZoomEnabled = enabled;
+    m_isZoomBegan = false;
+    if (!enabled) m_isCameraDirty = false;
 }
 
 void MoveZoomScreen::SetCameraPosition(const Vector3& position) {
@@ -86,10 +86,10 @@ void MoveZoomScreen::RefreshEdgeBounds() {
     if (!mIsReady) return;
     const float range = ZoomMaxY - ZoomMinY;
     const float zoom = range == 0 ? 0 : (Node()->Position().y - ZoomMinY) / range;
-    mNormalBounds = {Mix(MoveAbleBottomLeft->Position(), MoveAbleBottomLeftWhenZoomToMaxY->Position(), zoom),
+    m_moveAbleNormalBounds = {Mix(MoveAbleBottomLeft->Position(), MoveAbleBottomLeftWhenZoomToMaxY->Position(), zoom),
                      Mix(MoveAbleTopRight->Position(), MoveAbleTopRightWhenZoomToMaxY->Position(), zoom)};
     const Vector3 margin(MoveAbleBufferDistance / 2);
-    mBufferBounds = {mNormalBounds.Min - margin, mNormalBounds.Max + margin};
+    m_moveAbleBufferBounds = {m_moveAbleNormalBounds.Min - margin, m_moveAbleNormalBounds.Max + margin};
 }
 
 void MoveZoomScreen::MoveScreenCenterTo(const Vector3& toPosWorld, float speed) {
@@ -100,83 +100,83 @@ void MoveZoomScreen::MoveScreenCenterTo(const Vector3& toPosWorld, float speed) 
 }
 
 void MoveZoomScreen::FollowMe(SceneNode* node, float distancePercent) {
-    mFollowMe = node;
-    mFollowMeDistancePercent = distancePercent;
+    m_followMeTransform = node;
+    m_followMeDistancePercent = distancePercent;
 }
 
 Vector3 MoveZoomScreen::GetScreenHitPlanePos(const Vector2& screenPoint) const {
     if (!mIsReady) return kZero;
     const Ray ray = Node()->Get<Camera>()->RayThrough(screenPoint);
-    const auto distance = mPlayerPlane.Raycast(ray);
+    const auto distance = m_playerPlane.Raycast(ray);
     return distance ? ray.PointAt(*distance) : kZero;
 }
 
 void MoveZoomScreen::MoveScreen() {
     const std::vector<Touch>& touches = Input::Touches();
-    if (touches.empty()) mIsTouchBegan = false;
+    if (touches.empty()) m_isTouchBegan = false;
     if (touches.size() != 1) {
-        mIsTouchMoving = false;
+        m_isTouchMoving = false;
         return;
     }
     const Touch& touch = touches[0];
     const bool ended = touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled;
-    if (touch.Phase == TouchPhase::Began && !mIsTouchBegan) {
+    if (touch.Phase == TouchPhase::Began && !m_isTouchBegan) {
         if (!TouchDispatcher::InterfaceNodeAt(touch.Position)) BeginDrag(touch.Position);
-    } else if (mIsTouchMoving && ended) {
+    } else if (m_isTouchMoving && ended) {
         EndDrag(touch.Position);
-    } else if (mIsTouchMoving) {
+    } else if (m_isTouchMoving) {
         Drag(touch.Position);
     }
 }
 
 void MoveZoomScreen::BeginDrag(const Vector2& screenPoint) {
     PivotUnder(screenPoint);
-    mTouchBeganScreenPos = screenPoint;
-    mTouchBeganPlayerPos = Player->Position();
-    mTouchBeganTime = Time::Real();
-    mIsTouchBegan = mIsTouchMoving = true;
+    m_touchBeganScreenPos = screenPoint;
+    m_touchBeganPlayerPos = Player->Position();
+    m_touchBeganTime = Time::Real();
+    m_isTouchBegan = m_isTouchMoving = true;
 }
 
 void MoveZoomScreen::Drag(const Vector2& screenPoint) {
-    const Vector2 moved = screenPoint - mTouchBeganScreenPos;
-    if (!mIsCameraDirty && ToolUtils::Pixel2Dp(glm::dot(moved, moved)) <= kSlopSquaredDp) return;
-    mIsCameraDirty = true;
-    Player->SetPosition(mTouchBeganPlayerPos -
-                        (GetScreenHitPlanePos(screenPoint) - GetScreenHitPlanePos(mTouchBeganScreenPos)));
+    const Vector2 moved = screenPoint - m_touchBeganScreenPos;
+    if (!m_isCameraDirty && ToolUtils::Pixel2Dp(glm::dot(moved, moved)) <= kSlopSquaredDp) return;
+    m_isCameraDirty = true;
+    Player->SetPosition(m_touchBeganPlayerPos -
+                        (GetScreenHitPlanePos(screenPoint) - GetScreenHitPlanePos(m_touchBeganScreenPos)));
 }
 
 void MoveZoomScreen::EndDrag(const Vector2& screenPoint) {
-    mIsTouchBegan = mIsTouchMoving = false;
-    const auto seconds = static_cast<float>(Time::Real() - mTouchBeganTime);
-    const float dp = ToolUtils::Pixel2Dp(glm::distance(screenPoint, mTouchBeganScreenPos));
-    const Vector3 swipe = GetScreenHitPlanePos(screenPoint) - GetScreenHitPlanePos(mTouchBeganScreenPos);
+    m_isTouchBegan = m_isTouchMoving = false;
+    const auto seconds = static_cast<float>(Time::Real() - m_touchBeganTime);
+    const float dp = ToolUtils::Pixel2Dp(glm::distance(screenPoint, m_touchBeganScreenPos));
+    const Vector3 swipe = GetScreenHitPlanePos(screenPoint) - GetScreenHitPlanePos(m_touchBeganScreenPos);
     if (seconds < kLongestFlingSeconds && dp > kShortestFlingDp && swipe != kZero &&
         ViewPortInMoveAbleEdge()) {
-        const Vector3 target = mTouchBeganPlayerPos - swipe * kFlingReach;
+        const Vector3 target = m_touchBeganPlayerPos - swipe * kFlingReach;
         const float swipes = glm::distance(Player->Position(), target) / glm::length(swipe);
         GlidePivot(target, swipes * seconds * kFlingSlowdown);
     } else {
-        mIsCameraDirty = mIsSpringingBack = false;
-        mIsSpringBackDue = true;
+        m_isCameraDirty = m_touchEndedTweenRunning = false;
+        m_runTouchEndedTween = true;
     }
 }
 
 void MoveZoomScreen::ZoomScreen() {
     const std::vector<Touch>& touches = Input::Touches();
     if (touches.size() != 2) {
-        if (mIsZoomBegan) mIsZoomBegan = mIsCameraDirty = false;
+        if (m_isZoomBegan) m_isZoomBegan = m_isCameraDirty = false;
         return;
     }
     const float distance = glm::distance(touches[0].Position, touches[1].Position);
-    const float spread = ToolUtils::Pixel2Dp(distance - std::exchange(mZoomPrevDis, distance));
-    if (touches[1].Phase == TouchPhase::Began || !mIsZoomBegan) {
+    const float spread = ToolUtils::Pixel2Dp(distance - std::exchange(m_zoomPrevDis, distance));
+    if (touches[1].Phase == TouchPhase::Began || !m_isZoomBegan) {
         PivotUnder((touches[0].Position + touches[1].Position) / 2.0f);
-        mIsZoomBegan = mIsCameraDirty = true;
-    } else if (mCameraPlayerOffset.y != 0) {
+        m_isZoomBegan = m_isCameraDirty = true;
+    } else if (m_cameraPlayerOffset.y != 0) {
         const float ground = Player->Position().y;
-        const float height = Clamp(mCameraPlayerOffset.y - kHeightPerDp * spread * ZoomSpeedTouch,
+        const float height = Clamp(m_cameraPlayerOffset.y - kHeightPerDp * spread * ZoomSpeedTouch,
                                    ZoomMinY - ground, ZoomMaxY - ground);
-        mCameraPlayerOffset *= height / mCameraPlayerOffset.y;
+        m_cameraPlayerOffset *= height / m_cameraPlayerOffset.y;
         FollowPivot();
         RefreshEdgeBounds();
     }
@@ -185,23 +185,23 @@ void MoveZoomScreen::ZoomScreen() {
 void MoveZoomScreen::PivotUnder(const Vector2& screenPoint) {
     StopPlayerTween();
     Player->SetPosition(GetScreenHitPlanePos(screenPoint));
-    mCameraPlayerOffset = Node()->Position() - Player->Position();
+    m_cameraPlayerOffset = Node()->Position() - Player->Position();
 }
 
 void MoveZoomScreen::FollowPivot() {
-    Node()->SetPosition(Player->Position() + mCameraPlayerOffset);
+    Node()->SetPosition(Player->Position() + m_cameraPlayerOffset);
 }
 
 void MoveZoomScreen::GlidePivot(const Vector3& target, float seconds) {
-    mIsCameraDirty = true;
+    m_isCameraDirty = true;
     Tweens::Move(Player, target, seconds).SetEase(Ease::OutSine).SetOwner(this).OnComplete([this] {
-        mIsCameraDirty = false;
+        m_isCameraDirty = false;
     });
 }
 
 void MoveZoomScreen::StopPlayerTween() {
     Tweens::Kill(Player);
-    mIsSpringingBack = false;
+    m_touchEndedTweenRunning = false;
 }
 
 void MoveZoomScreen::SpringBack(const Vector3& from) {
@@ -209,11 +209,11 @@ void MoveZoomScreen::SpringBack(const Vector3& from) {
     Player->SetPosition(from);
     FollowPivot();
     StopPlayerTween();
-    mIsSpringBackDue = false;
-    mIsSpringingBack = true;
+    m_runTouchEndedTween = false;
+    m_touchEndedTweenRunning = true;
     Tweens::Move(Player, target, kSpringBackSeconds).SetEase(Ease::OutSine).SetOwner(this).OnComplete([this] {
         FollowPivot();
-        mIsSpringingBack = false;
+        m_touchEndedTweenRunning = false;
     });
 }
 
@@ -233,7 +233,7 @@ Vector3 MoveZoomScreen::Overshoot(const Corner& corner, const Bounds& area) cons
 
 bool MoveZoomScreen::ViewPortInMoveAbleEdge() const {
     return std::ranges::all_of(
-        ScreenCorners(), [this](const Corner& corner) { return Overshoot(corner, mNormalBounds) == kZero; });
+        ScreenCorners(), [this](const Corner& corner) { return Overshoot(corner, m_moveAbleNormalBounds) == kZero; });
 }
 
 }  // namespace fw

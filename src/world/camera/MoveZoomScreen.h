@@ -29,9 +29,9 @@ public:
     float ZoomMaxY = 30;
     float ZoomSpeedTouch = 1;
 
-    bool MoveEnabled() const { return mIsMoveEnabled; }
+    bool MoveEnabled() const { return m_isMoveEnabled; }
     void SetMoveEnabled(bool enabled);
-    bool ZoomEnabled() const { return mIsZoomEnabled; }
+    bool ZoomEnabled() const { return m_isZoomEnabled; }
     void SetZoomEnabled(bool enabled);
 
     void SetCameraPosition(const Vector3& position);
@@ -72,29 +72,30 @@ private:
     bool ViewPortInMoveAbleEdge() const;
 
     bool mIsReady = false;
-    Vector3 mCameraPlayerOffset;
-    Plane mPlayerPlane;
-    Bounds mNormalBounds;
-    Bounds mBufferBounds;
+    Vector3 m_cameraPlayerOffset;
+    Plane m_playerPlane;
+    Bounds m_moveAbleNormalBounds;
+    Bounds m_moveAbleBufferBounds;
 
-    bool mIsTouchBegan = false;
-    bool mIsTouchMoving = false;
-    Vector2 mTouchBeganScreenPos;
-    Vector3 mTouchBeganPlayerPos;
-    double mTouchBeganTime = 0;
-    bool mIsSpringBackDue = false;
-    bool mIsSpringingBack = false;
+    bool m_isTouchBegan = false;
+    bool m_isTouchMoving = false;
+    Vector2 m_touchBeganScreenPos;
+    Vector3 m_touchBeganPlayerPos;
+    double m_touchBeganTime = 0;
+    /// The spring-back into the area: due in this frame, and under way.
+    bool m_runTouchEndedTween = false;
+    bool m_touchEndedTweenRunning = false;
 
-    bool mIsZoomBegan = false;
+    bool m_isZoomBegan = false;
     /// Pixels between the fingers.
-    float mZoomPrevDis = 0;
+    float m_zoomPrevDis = 0;
     /// A gesture or a glide is moving the pivot, and the camera follows within the area.
-    bool mIsCameraDirty = false;
-    bool mIsMoveEnabled = true;
-    bool mIsZoomEnabled = true;
+    bool m_isCameraDirty = false;
+    bool m_isMoveEnabled = true;
+    bool m_isZoomEnabled = true;
 
-    Handle<SceneNode> mFollowMe;
-    float mFollowMeDistancePercent = 0;
+    Handle<SceneNode> m_followMeTransform;
+    float m_followMeDistancePercent = 0;
 };
 
 }  // namespace fw

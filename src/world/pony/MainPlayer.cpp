@@ -44,10 +44,10 @@ std::string MainPlayer::CycleStrings::GoNext() {
 void MainPlayer::Init() {
     mLastNavPosition = Vector3(std::numeric_limits<float>::max());
 
-    auto* box = Node()->Add<BoxCollider>();
-    box->SetCenter({0, 0.25f, 0});
-    box->SetSize({0.5f, 1, 1});
-    box->SetTrigger(true);
+    BodyBox = Node()->Add<BoxCollider>();
+    BodyBox->SetCenter({0, 0.25f, 0});
+    BodyBox->SetSize({0.5f, 1, 1});
+    BodyBox->SetTrigger(true);
 
     mCenterPoint = SceneNode::Create("_CenterPoint", Node());
     mCenterPoint->SetLocalPosition({0, 0.6f, 0});

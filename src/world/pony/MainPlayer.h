@@ -6,6 +6,7 @@
 
 namespace fw {
 
+class BoxCollider;
 class DragObject;
 class MainScene;
 class NavAgent;
@@ -73,6 +74,8 @@ public:
 
     /// Reports touches and drags, and never moves the pony.
     Handle<DragObject> DragObj;
+    /// Around the whole body, unlike the slim box that every pony has. It is solid only in flight.
+    Handle<BoxCollider> BodyBox;
     Handle<MainScene> MainSceneTarget;
 
 protected:

@@ -122,7 +122,7 @@ void MainPlayer::FinishTouch() {
 void MainPlayer::EnterBeginFly(Stage& stage) {
     const auto setRising = [this, &stage](bool rising) {
         stage.SetAllowSwitchStage(!rising);
-        Node()->Get<Collider>()->SetEnabled(!rising);
+        BodyBox->SetEnabled(!rising);
         mAgent->SetEnabled(!rising);
     };
     setRising(true);

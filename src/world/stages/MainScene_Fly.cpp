@@ -35,7 +35,7 @@ void MainScene_Fly::OnStageEnter(Stage&) {
     for (int i = 0; i < game.TriggerCount; ++i) OnCreateTrigger();
     TakeCamera(Main->PData.FlyCameraPosSign, false);
     // Only a solid pony collides with the pickups.
-    Pony().Node()->Get<Collider>()->SetTrigger(false);
+    Pony().BodyBox->SetTrigger(false);
     Pony().SetStage(MainPlayer::PlayerStage::BeginFly, MainPlayer::kAtOnce);
     SetLevel(Main->PonyFlyHeight, Main->PonyFlySpeed, Main->PonyFlyAcceleration);
     SetBuildingsTouchable(false);
@@ -53,7 +53,7 @@ void MainScene_Fly::OnStageExit(Stage&) {
     for (const SceneNode* location : mTriggerLocations) {
         if (SceneNode* pickup = location->Child(0)) pickup->Destroy();
     }
-    Pony().Node()->Get<Collider>()->SetTrigger(true);
+    Pony().BodyBox->SetTrigger(true);
     Pony().Agent()->SetEnabled(true);
     SetLevel(0, Main->PonyRoamMaxSpeed, Main->PonyRoamAcceleration);
     SetBuildingsTouchable(true);

@@ -225,5 +225,32 @@ TEST_F(HubTest, InTheNearViewALongStrokePetsThePonyAndTheBackButtonLeaves) {
     EXPECT_FALSE(SceneNode::Find("NearViewTouch"));
 }
 
+TEST_F(HubTest, ASceneCanSlideTheMenuShowACallBubbleAndLeaveWithAnyPony) {
+    EnterHub();
+    const SceneNode* photo = SceneNode::Find("GameMenu/Photo");
+    const float home = PixelOf(photo).x;
+    Hub().HideMainUi();
+    Run(0.5f);
+    EXPECT_NEAR(PixelOf(photo).x, home - 100, 1);
+    Hub().ShowMainUi();
+    Run(0.5f);
+    EXPECT_NEAR(PixelOf(photo).x, home, 1);
+
+    SelectPlayerAI& pony = Pony(1001);
+    pony.InitTips();
+    pony.ShowTips("P001");
+    Run(0.5f);
+    const SceneNode* bubble = pony.Node()->FindDescendant("location_tips")->Children().back();
+    Tap(PixelOf(bubble));
+    EXPECT_TRUE(Reaches(Hub().Stage(), HubStage::kFarToNear, 0.2f));
+    pony.HideTips();
+    Run(0.5f);
+    EXPECT_FALSE(bubble->IsActive());
+
+    Hub().OnClickSelf(1005);
+    AwaitScene("P004");
+    EXPECT_EQ(Game().SelectPlayerKey(), 1005);
+}
+
 }  // namespace
 }  // namespace fw

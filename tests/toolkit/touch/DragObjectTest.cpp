@@ -116,5 +116,20 @@ TEST_F(Dragging, AWorldObjectStaysUnderTheFingerInFrontOfItsSurface) {
     EXPECT_NEAR(toy->Position().z, 5, 1e-3f);
 }
 
+TEST_F(Dragging, HiddenUnderAFingerItComesBackAtRestAndTakesTheNextTouch) {
+    Press(kMiddle);
+    MoveTo(kMiddle + Vector2(200, 0), 0.3f);
+    mNode->SetActive(false);
+    Release();
+    mNode->SetActive(true);
+    Step(2);
+    EXPECT_TRUE(IsNear(mNode->LocalPosition(), kZero));
+    EXPECT_EQ(Depth(), 10);
+
+    mHeard.clear();
+    Tap(kMiddle);
+    EXPECT_EQ(mHeard, "begin end click ");
+}
+
 }  // namespace
 }  // namespace fw
