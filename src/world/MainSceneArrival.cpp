@@ -22,7 +22,9 @@ constexpr float kBuildHintSeconds = 3;
 void MainScene::OnFinishLoading() {
     PBase::OnFinishLoading();
     ToolUtils::AddDelayAction(this, kHintDelay, [this] { ShowEditorGuide(); });
-    ExcuteRewards(*this, *PData.MainPony, [this](bool isBuilding) { OnItemGift(isBuilding); }, [this] { OpenGameBoxWhenHasNewGame(); });
+    ExcuteRewards(
+        *this, *PData.MainPony, [this](bool isBuilding) { OnItemGift(isBuilding); },
+        [this] { OpenGameBoxWhenHasNewGame(); });
 }
 
 void MainScene::ShowEditorGuide() {

@@ -1,18 +1,18 @@
 
 #include "core/progress/UserData.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
 #include "ponies/progress/PlayerInfoBox.h"
-#include "tables/PlayerLevelTemplate.h"
 #include "ponies/ring/GameEnterBox.h"
-#include "toolkit/popups/Dialogs.h"
-#include "world/stages/StageViewSwitch.h"
-#include "engine/navigation/NavAgent.h"
+#include "tables/PlayerLevelTemplate.h"
 #include "tests/support/GameTest.h"
+#include "toolkit/popups/Dialogs.h"
 #include "world/MainScene.h"
 #include "world/building/BuildingMap.h"
 #include "world/building/BuildingUnit.h"
 #include "world/pickups/MainTrigger.h"
 #include "world/pony/MainPlayer.h"
+#include "world/stages/StageViewSwitch.h"
 
 namespace fw {
 namespace {
@@ -273,7 +273,8 @@ TEST_F(CastleWorld, ExperienceFromASweetCanRaiseALevelAndPayItsGift) {
     Game().SetPlayerExp(1001, PlayerLevelTemplate::Tem(1001, 2)->MinExp - 3);
     Enter();
     const int gems = Game().QueryGemCount();
-    MainTrigger::Create<SugarTrigger>("1001", SceneNode::Find("_TriggerRoot")->Child(0), &World())->OnGetExp();
+    MainTrigger::Create<SugarTrigger>("1001", SceneNode::Find("_TriggerRoot")->Child(0), &World())
+        ->OnGetExp();
     Run(3);
     Tap({640, 360});
     Run(5);

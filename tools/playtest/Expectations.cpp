@@ -88,7 +88,8 @@ Command ExpectPictures(Arguments& in) {
 }  // namespace
 
 Command CompileExpectation(Arguments& arguments) {
-    const std::string kind = arguments.OneOf({"scene", "node", "no-node", "text", "saved", "log", "near", "far", "playing", "faded", "opaque", "pictures"});
+    const std::string kind = arguments.OneOf({"scene", "node", "no-node", "text", "saved", "log", "near",
+                                              "far", "playing", "faded", "opaque", "pictures"});
     if (kind == "near" || kind == "far") return ExpectDistance(arguments, kind == "near");
     if (kind == "faded" || kind == "opaque") return ExpectOpacity(arguments, kind == "faded");
     if (kind == "playing") return ExpectPlaying(arguments);

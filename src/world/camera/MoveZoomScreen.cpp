@@ -59,7 +59,8 @@ void MoveZoomScreen::LateUpdate() {
 
     const Vector3 uncorrected = Player->Position();
     for (const Corner& corner : ScreenCorners()) {
-        Player->MoveInWorld(Overshoot(corner, m_isTouchMoving ? m_moveAbleBufferBounds : m_moveAbleNormalBounds));
+        Player->MoveInWorld(
+            Overshoot(corner, m_isTouchMoving ? m_moveAbleBufferBounds : m_moveAbleNormalBounds));
         FollowPivot();
     }
     if (m_runTouchEndedTween) SpringBack(uncorrected);
@@ -86,8 +87,9 @@ void MoveZoomScreen::RefreshEdgeBounds() {
     if (!mIsReady) return;
     const float range = ZoomMaxY - ZoomMinY;
     const float zoom = range == 0 ? 0 : (Node()->Position().y - ZoomMinY) / range;
-    m_moveAbleNormalBounds = {Mix(MoveAbleBottomLeft->Position(), MoveAbleBottomLeftWhenZoomToMaxY->Position(), zoom),
-                     Mix(MoveAbleTopRight->Position(), MoveAbleTopRightWhenZoomToMaxY->Position(), zoom)};
+    m_moveAbleNormalBounds = {
+        Mix(MoveAbleBottomLeft->Position(), MoveAbleBottomLeftWhenZoomToMaxY->Position(), zoom),
+        Mix(MoveAbleTopRight->Position(), MoveAbleTopRightWhenZoomToMaxY->Position(), zoom)};
     const Vector3 margin(MoveAbleBufferDistance / 2);
     m_moveAbleBufferBounds = {m_moveAbleNormalBounds.Min - margin, m_moveAbleNormalBounds.Max + margin};
 }
@@ -232,8 +234,9 @@ Vector3 MoveZoomScreen::Overshoot(const Corner& corner, const Bounds& area) cons
 }
 
 bool MoveZoomScreen::ViewPortInMoveAbleEdge() const {
-    return std::ranges::all_of(
-        ScreenCorners(), [this](const Corner& corner) { return Overshoot(corner, m_moveAbleNormalBounds) == kZero; });
+    return std::ranges::all_of(ScreenCorners(), [this](const Corner& corner) {
+        return Overshoot(corner, m_moveAbleNormalBounds) == kZero;
+    });
 }
 
 }  // namespace fw
