@@ -129,7 +129,6 @@ const std::map<std::string, Command (*)(Arguments&)> kCommands{
      [](Arguments& in) -> Command {
          return [seconds = in.Seconds()](Driver& driver) { driver.Wait(seconds); };
      }},
-    {"seed", [](Arguments& in) -> Command { return [seed = in.Integer()](Driver&) { Random::Seed(seed); }; }},
     {"await", Await},
     {"goto",
      [](Arguments& in) -> Command { return [scene = in.Word()](Driver& driver) { driver.Goto(scene); }; }},

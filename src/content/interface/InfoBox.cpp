@@ -1,4 +1,5 @@
 #include "content/interface/Interface.h"
+#include "content/interface/QuietFlights.h"
 #include "content/interface/Trimmings.h"
 #include "content/kit/Sparkles.h"
 #include "engine/ui/Tweeners.h"
@@ -77,8 +78,18 @@ void BuildInfoBox(SceneNode& root) {
     AddPressable(box, "Btn_Board", "IconTrophy", kViolet, {188, -132});
 }
 
+void AddQuietFlight(SceneNode& root, const std::string& pictogram, const Color& color) {
+    AddPicture(&root, "EffectIcon", pictogram, {}, Vector2(38));
+    AddLabel(&root, "Num", "", {0, -30}, {80, 30}, 22, Lighter(color, 0.6f));
+    ParticleSettings burst = FlatBurst(Motif::Twinkle, 4, 50, 24, {kSnow, kButter});
+    burst.PlaysOnWake = false;
+    AddEffect(*AddGroup(&root, "PS_Effect"), {burst});
+}
+
 void BuildFlight(SceneNode& root, const std::string& pictogram, const Color& color) {
     root.Add<Panel>()->SetDepth(kRewardDepth + 10);
+    if (QuietFlights::Instance()) return AddQuietFlight(root, pictogram, color);
+
     Sprite* icon = AddPicture(&root, "EffectIcon", pictogram, {}, Vector2(84));
     icon->SetDepth(1);
 

@@ -1,5 +1,6 @@
 #include "content/runner/Runner.h"
 
+#include "content/interface/QuietFlights.h"
 #include "content/kit/Scenery.h"
 #include "content/runner/Cast.h"
 #include "content/runner/Measures.h"
@@ -41,6 +42,7 @@ void AddCamera(SceneNode* target) {
     const Vector3 place = target->Position() + Vector3(0, kCameraHeight, -8);
     Camera* camera = AddWorldCamera(place, place + Vector3(0, -3, 10), 55);
     camera->NearClip = 1;
+    camera->DetailTolerance = 1.5f / 720;
     camera->FarClip = kViewDistance;
     auto* follower = camera->Node()->Add<PlayerCamera>();
     follower->targetTrans = target;
@@ -100,6 +102,7 @@ void BuildScene(PageNumber page, int firstWorld) {
     AddCamera(body);
     AddGameController(art, body, firstWorld);
     const UiScreen screen = AddUiRoot();
+    screen.Root->Add<QuietFlights>();
     SceneNode::Create("Manager")->Add<GamePlayScene>()->mCurPage = page;
     AddSounds(AddHud(screen)->GameEndMenuParent);
 }

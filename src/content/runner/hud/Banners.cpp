@@ -38,11 +38,11 @@ SceneNode* AddBanner(SceneNode* anchor, Handle<ClipStateMachine>& machine, const
 }  // namespace
 
 void AddBanners(IngameUiControl& ui) {
-    SceneNode* power = AddBanner(AddAnchor(ui.Node(), "PowerBanner", Side::Bottom, {0, 50}),
+    SceneNode* power = AddBanner(AddAnchor(ui.Node(), "PowerBanner", Side::Bottom, {0, 56}),
                                  ui.powerIndicatorAnim, "ShowPowerUp", "HidePowerUps");
     ui.powerUpIndicatorText = AddRibbon(power, "Ribbon", "", {}, 420, kRose);
 
-    SceneNode* best = AddBanner(AddAnchor(ui.HUD, "BestBanner", Side::Bottom, {0, 50}), ui.highestScoreAnim,
+    SceneNode* best = AddBanner(AddAnchor(ui.HUD, "BestBanner", Side::Bottom, {0, 56}), ui.highestScoreAnim,
                                 "ShowHighestScore", "HideHighestScore");
     ui.highestScoreText = AddRibbon(best, "Ribbon", "", {}, 380);
     ui.highestScoreText->SetWidth(150);
