@@ -24,12 +24,12 @@ void RegisterAll() {
     RegisterHub();
     RegisterPonies();
     RegisterToolkitAssets();
-    RegisterRunnerMenu();
     RegisterDressUp();
     RegisterCurtain();
     RegisterCastlePuzzle();
     RegisterWorld();
     RegisterRunner();
+    RegisterRunnerMenu();
 }
 
 }  // namespace fw::content

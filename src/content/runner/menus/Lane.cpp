@@ -18,7 +18,7 @@ using namespace kit;
 namespace {
 
 constexpr int kCountryLane = 0;
-constexpr float kCameraBack = 3.3f;
+constexpr float kCameraBack = 2.95f;
 
 struct Racer {
     int Key;
@@ -44,7 +44,7 @@ void AddRacer(SceneNode* lane, const Racer& racer) {
 
 SceneNode* AddLane() {
     SceneNode* lane = SceneNode::Create("Lane");
-    AddWorldCamera({0.9f, 1.05f, -kCameraBack}, {0, 0.84f, 0}, 42)->Node()->SetParent(lane);
+    AddWorldCamera({1.65f, 1.05f, -kCameraBack}, {0, 0.84f, 0}, 42)->Node()->SetParent(lane);
 
     // The ponies run on the spot, while the road slides away along this node's x.
     SceneNode* road = AddNode(lane, "Road", kZero, {0, -90, 0});
@@ -58,8 +58,8 @@ SceneNode* AddLane() {
         Drift(piece, pony::motion::kRun.Speed(), first, first + length * count);
     }
 
-    for (const Racer& racer : {Racer{1001, {0, 0, 0}, 0}, Racer{1005, {-1.25f, 0, 0.5f}, 0.33f},
-                               Racer{1004, {0.95f, 0, 0.9f}, 0.7f}})
+    for (const Racer& racer : {Racer{1001, {0, 0, 0}, 0}, Racer{1005, {-1.3f, 0, 0.05f}, 0.33f},
+                               Racer{1004, {0.75f, 0, 1.15f}, 0.7f}})
         AddRacer(lane, racer);
     return lane;
 }

@@ -17,9 +17,9 @@ namespace {
 constexpr int kStages = 10;
 
 constexpr std::pair<std::string_view, const char*> kTaskPictures[] = {
-    {DataType::MissionCoinsCount, "IconCoin"},       {DataType::MissionMagnetPowerCount, "MenuMagnet"},
-    {DataType::MissionFlyPowerCount, "MenuJetpack"}, {DataType::Mission2XPowerCount, "MenuMultiplier"},
-    {DataType::MissionJumpPowerCount, "MenuSpring"}, {DataType::MissionJumpCount, "MenuJump"},
+    {DataType::MissionCoinsCount, "IconCoin"},       {DataType::MissionMagnetPowerCount, "PowerMagnet"},
+    {DataType::MissionFlyPowerCount, "PowerJetPack"}, {DataType::Mission2XPowerCount, "PowerDoubler"},
+    {DataType::MissionJumpPowerCount, "PowerShoe"}, {DataType::MissionJumpCount, "MenuJump"},
     {DataType::MissionRollSlideCount, "MenuSlide"},  {DataType::MissionDestroyBarrelCount, "MenuBarrel"},
     {DataType::MissionDestroyPotsCount, "MenuPot"},
 };

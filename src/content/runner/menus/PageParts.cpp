@@ -61,7 +61,7 @@ void AddAnswers(SceneNode* page, std::string no, std::string yes, float y) {
 Sprite* AddRoundel(SceneNode* parent, const std::string& pictogram, const Vector2& at, float diameter,
                    const Color& color) {
     SceneNode* roundel = AddPicture(parent, "Roundel", RosetteSkin(diameter, color), at)->Node();
-    return AddPicture(roundel, "Picture", pictogram, {0, diameter * 0.02f}, Vector2(diameter * 0.72f));
+    return AddPicture(roundel, "Picture", pictogram, {0, diameter * 0.02f}, Vector2(diameter * 0.76f));
 }
 
 }  // namespace fw::content::menus

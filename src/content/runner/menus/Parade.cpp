@@ -31,7 +31,7 @@ constexpr const char* kBoughtClip = "0008_Win";
 
 Shape Flame() {
     const auto tongue = [](float size, const Color& low, const Color& high) {
-        return Puffy(outline::Leaf(size * 0.7f, size, 10), size * 0.25f).Gradient(low, high);
+        return Puffy(outline::Leaf(size * 0.7f, size, 18), size * 0.25f).Gradient(low, high);
     };
     return (tongue(0.36f, kCherry, kTangerine) + tongue(0.21f, kGold, kButter).Move(0, 0.02f, -0.04f))
         .Up(-0.15f);
@@ -44,7 +44,7 @@ Shape Sprig() {
 }
 
 Shape Droplet() {
-    return Lathe({{0, -0.13f}, {0.08f, -0.1f}, {0.115f, -0.02f}, {0.08f, 0.07f}, {0, 0.19f}}, 10)
+    return Lathe(outline::Smooth({{0, -0.13f}, {0.085f, -0.1f}, {0.115f, -0.02f}, {0.07f, 0.08f}, {0, 0.19f}}, 2))
         .Gradient(kCornflower, kSky);
 }
 
@@ -54,35 +54,35 @@ struct Costume {
     std::vector<int> Dresses;
     /// Clear for one that wears a hat instead.
     Color Headband;
-    /// Of the stand and its sunburst, which is hung with the emblem.
-    Color Theme;
+    /// Of the podium, and of the sunburst, which sets the pony off and is hung with the emblem.
+Color Theme;
+Color Backdrop;
     Shape (*Emblem)();
     Motif Motes;
 };
 
 const Costume kCostumes[RunnerCharacter::kCount] = {
-    {1001, {1041, 13041, 10001}, kCornflower, kRose, [] { return PlumpHeart(0.26f); }, Motif::Heart},
-    {1007, {1049, 13049, 10004}, kViolet, kCherry, Flame, Motif::Twinkle},
-    {1006, {1033, 13033, 10007}, kLeaf, kLeaf, Sprig, Motif::Petal},
-    {1005, {1018, 13018, 10011}, kTeal, kCornflower, Droplet, Motif::Bubble},
-    {1004, {1035, 13035, 7012, 10008}, kClear, kViolet, [] { return PlumpStar(0.16f); }, Motif::Star},
+    {1001, {1041, 13041, 10001}, kCornflower, kRose, kButter, [] { return PlumpHeart(0.26f); }, Motif::Heart},
+    {1007, {1049, 13049, 10004}, kCherry, kCherry, kLilac, Flame, Motif::Twinkle},
+    {1006, {1033, 13033, 10007}, kLeaf, kLeaf, kButter, Sprig, Motif::Petal},
+    {1005, {1018, 13018, 10011}, kTeal, kCornflower, kCornflower, Droplet, Motif::Bubble},
+    {1004, {1035, 13035, 7012, 10008}, kClear, kViolet, kSky, [] { return PlumpStar(0.16f); }, Motif::Star},
     {1002,
      {1021, 13021, 7008, 10006},
      kClear,
-     kTeal,
-     [] { return FlowerHead(0.15f, kBlush); },
+     kTeal, kRose, [] { return FlowerHead(0.15f, kBlush); },
      Motif::Flower},
 };
 
 /// Around the hat's seat: a band with the emblem on the brow and a knot behind.
 Shape Headband(const Costume& costume) {
-    const Shape band = Torus(0.205f, 0.022f, 20).Scale(1.06f, 1.7f, 1.1f);
+    const Shape band = Torus(0.2f, 0.016f, 24).Scale(1.04f, 2.1f, 1.1f);
     const Shape tail = Puffy(outline::Leaf(0.09f, 0.27f), 0.03f);
     const Shape knot = Sphere(0.04f, kLow) + tail.TurnZ(-62) + tail.TurnZ(-105);
     return ((band + knot.TurnY(25).Move(0.19f, 0, -0.11f)).Paint(costume.Headband) +
-            costume.Emblem().Scale(0.45f).TurnY(180).Move(0, 0.01f, 0.255f))
+            costume.Emblem().Scale(0.36f).TurnY(180).Move(0, 0.01f, 0.245f))
         .TurnX(-12)
-        .Move(0, -0.045f, 0.01f);
+        .Move(0, -0.07f, 0.005f);
 }
 
 SceneNode* AddCharacter(SceneNode* parent, const Costume& costume) {
@@ -98,19 +98,19 @@ SceneNode* AddCharacter(SceneNode* parent, const Costume& costume) {
 
 /// A cake of a podium before a sunburst.
 Shape Stand(const Costume& costume) {
-    constexpr int kEmblems = 8;
-    constexpr float kFanRadius = 1.05f;
+    constexpr int kEmblemsASide = 4;
+    constexpr float kFanRadius = 1;
     const Shape podium =
         Slab(outline::Scallop(0.95f, 14, 0.09f), kStandHeight * 0.55f, 0.04f).Paint(costume.Theme) +
         Cylinder(0.74f, kStandHeight, 28, 0.04f).Paint(kCream) +
         Torus(0.74f, 0.028f, 28, 4).Up(kStandHeight - 0.02f).Paint(kGold);
     const Shape fan = Cone(kFanRadius, 0.02f, 32)
-                          .Wedges({Lighter(costume.Theme, 0.45f), Lighter(costume.Theme, 0.7f)}, 16)
+                          .Wedges({Lighter(costume.Backdrop, 0.1f), Lighter(costume.Backdrop, 0.45f)}, 16)
                           .TurnX(-90)
                           .LitFrom(kUp, 0.6f);
     const Shape rim = Torus(kFanRadius, 0.05f, 32).TurnX(90).Paint(kSnow);
     const Shape emblems =
-        costume.Emblem().Move(0, 0, -0.09f).At(path::Arc(kFanRadius, -18, 198, kEmblems - 1));
+        costume.Emblem().Scale(0.85f).Move(0, 0, -0.09f).At(path::Arc(kFanRadius, -8, 62, kEmblemsASide - 1)).MirrorX();
     return podium.Shaded() + (fan + rim + emblems).Move(0, 0.55f, 0.8f);
 }
 
@@ -151,14 +151,20 @@ void AddFairground(SceneNode* parade) {
     for (int gap = -1; gap <= RunnerCharacter::kCount; ++gap) {
         const float x = kStandSpacing * (static_cast<float>(gap) - 0.5f) - kRowLength / 2;
         planting.Add(Lamp(), {x, 3.4f}, 1.15f);
-        planting.KeepClear({x + kStandSpacing / 2, 0.3f}, 1.5f);
+        planting.KeepClear({x + kStandSpacing / 2, 0.3f}, 1.3f);
+        planting.Add(FloweringBush(gap % 2 == 0 ? kBlush : kButter, gap, kMedium), {x + 0.1f, 0.3f}, 0.62f);
+        for (const float side : {-1.0f, 1.0f}) {
+            planting.Add(Daisy(side < 0 ? kSnow : kBlush, true), {x + side * 0.75f, -0.55f}, 0.95f);
+            planting.Add(Daisy(side < 0 ? kSky : kButter, true), {x + side * 0.35f, -0.5f}, 0.75f);
+        }
+        planting.Add(Mushroom(kCherry, kMedium), {x, -0.35f}, 0.5f);
         AddShape(ground, "Bunting", Bunting({x, 1.7f, 3.4f}, {x + kStandSpacing, 1.7f, 3.4f}, 13), kBreeze);
     }
     planting.Scatter({BlossomTree(), RoundTree(), FruitTree(), BlossomTree(kLilac, 2), PoplarTree()}, 14,
                      kit::Between({-reach - 4, 13}, {reach + 4, 19}));
     planting.Scatter({Bush(), FloweringBush()}, 18, kit::Between({-reach, 5}, {reach, 7}));
-    planting.Scatter({Daisy(), Tulip(), GrassTuft(), Daisy(kButter), Lupin(), Tulip(kLilac)}, 150,
-                     kit::Between({-reach + 4, -1.2f}, {reach - 4, 3.6f}), 0.7f);
+    planting.Scatter({Daisy(), Tulip(), GrassTuft(), Daisy(kButter), Lupin(), Tulip(kLilac)}, 130,
+                     kit::Between({-reach + 4, 0.4f}, {reach - 4, 3.6f}), 0.7f);
     planting.Build(ground);
 }
 
@@ -173,7 +179,7 @@ void RegisterCharacterSprites() {
         RegisterIcon(
             CharacterSprite(index), {180, 180},
             [index](SceneNode& parent) { Place(AddCharacter(&parent, kCostumes[index]), kZero, 180); },
-            {.Yaw = -28, .Pitch = 6});
+            {.Yaw = 24, .Pitch = 6});
     }
 }
 
@@ -193,7 +199,7 @@ SceneNode* AddParade(Playerselection& selection) {
 
         SceneNode* turntable =
             Sway(AddNode(stand, "Turntable", kUp * kStandHeight, {0, 205, 0}), 14, 7, 0, kUp);
-        SceneNode* pony = AddCharacter(turntable, costume);
+        SceneNode* pony = Place(AddCharacter(turntable, costume), kZero, 0, 1.05f);
         Enliven(pony, index++);
         selection.PlayerMeshObjs.push_back(pony);
         selection.targetPlayerCamPositions.push_back(place + kViewPlace);

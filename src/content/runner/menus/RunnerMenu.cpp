@@ -5,6 +5,7 @@
 #include "content/runner/menus/PageParts.h"
 #include "content/runner/menus/Pages.h"
 #include "content/runner/menus/Sets.h"
+#include "content/runner/worlds/Worlds.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/TouchDispatcher.h"
@@ -85,7 +86,11 @@ void BuildRunnerMenu() {
 void RegisterRunnerMenu() {
     RegisterCharacterSprites();
     RegisterTaskPictures();
-    Scenes::Register("RunnerMenu", BuildRunnerMenu, {kTune});
+    // The lane is the first world's.
+std::vector<std::string> heavy = runner::StretchAssets();
+heavy.resize(runner::kStretchesPerWorld);
+heavy.emplace_back(kTune);
+Scenes::Register("RunnerMenu", BuildRunnerMenu, heavy);
 }
 
 }  // namespace fw::content

@@ -42,13 +42,13 @@ void BuildStore(const MenuPanels& panels) {
     SceneNode* page = AddPage(panels.Store, {850, 600}, Words("Store", "商店"), kRose);
     auto* store = AddMenu<StoreMenu>(panels.Store, panels);
     const Power powers[] = {
-        {"Magnet", "BuyMagnet", "MenuMagnet", Words("Magnet", "磁铁"), kSky, store->MagnetIndicators,
+        {"Magnet", "BuyMagnet", "PowerMagnet", Words("Magnet", "磁铁"), kSky, store->MagnetIndicators,
          store->MagnetCostText},
-        {"Multiplier", "BuyMultiplier", "MenuMultiplier", Words("Multiplier", "加倍"), kLilac,
+        {"Multiplier", "BuyMultiplier", "PowerDoubler", Words("Multiplier", "加倍"), kButter,
          store->multiplierIndicators, store->MultiplierCostText},
-        {"Fly", "BuyFlyPower", "MenuJetpack", Words("Jet pack", "飞行背包"), kPeach, store->flyIndicators,
+        {"Fly", "BuyFlyPower", "PowerJetPack", Words("Jet pack", "飞行背包"), kMint, store->flyIndicators,
          store->FlyCostText},
-        {"Jump", "BuyJumpPower", "MenuSpring", Words("Jump shoes", "弹跳鞋"), kBlush, store->jumpIndicators,
+        {"Jump", "BuyJumpPower", "PowerShoe", Words("Jump shoes", "弹跳鞋"), kBlush, store->jumpIndicators,
          store->JumpCostText},
     };
     for (float y = 154; const Power& power : powers) {
