@@ -2,6 +2,7 @@
 #include "engine/platform/Host.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "games/runner/menus/LoadingMenu.h"
 #include "games/runner/menus/MainMenuScreens.h"
 #include "games/runner/menus/Playerselection.h"
 #include "games/runner/menus/StoreMenu.h"
@@ -130,6 +131,16 @@ TEST_F(RunnerMenuTest, TheExitQuestionQuitsOnYes) {
     EXPECT_FALSE(Host::IsQuitRequested());
     TapAll({"Yes"});
     EXPECT_TRUE(Host::IsQuitRequested());
+}
+
+TEST_F(RunnerMenuTest, ASpinnerLeftAloneTurnsAndThenLoadsTheFirstGame) {
+    SceneNode* spinner = SceneNode::Create("Spinner");
+    spinner->Add<LoadingRotation>()->LoadinBg = spinner;
+    Step(3);
+    EXPECT_NEAR(spinner->LocalEuler().z, 330, 0.01f);
+    Run(2.8f);
+    EXPECT_EQ(Scenes::Current(), "");
+    EXPECT_TRUE(RunUntil([] { return Scenes::Current() == "P001"; }, 3));
 }
 
 TEST_F(RunnerMenuTest, TheDeveloperKeysWorkOnlyWhenSwitchedOn) {

@@ -17,10 +17,10 @@ namespace {
 constexpr int kStages = 10;
 
 constexpr std::pair<std::string_view, const char*> kTaskPictures[] = {
-    {DataType::MissionCoinsCount, "IconCoin"},       {DataType::MissionMagnetPowerCount, "PowerMagnet"},
+    {DataType::MissionCoinsCount, "IconCoin"},        {DataType::MissionMagnetPowerCount, "PowerMagnet"},
     {DataType::MissionFlyPowerCount, "PowerJetPack"}, {DataType::Mission2XPowerCount, "PowerDoubler"},
-    {DataType::MissionJumpPowerCount, "PowerShoe"}, {DataType::MissionJumpCount, "MenuJump"},
-    {DataType::MissionRollSlideCount, "MenuSlide"},  {DataType::MissionDestroyBarrelCount, "MenuBarrel"},
+    {DataType::MissionJumpPowerCount, "PowerShoe"},   {DataType::MissionJumpCount, "MenuJump"},
+    {DataType::MissionRollSlideCount, "MenuSlide"},   {DataType::MissionDestroyBarrelCount, "MenuBarrel"},
     {DataType::MissionDestroyPotsCount, "MenuPot"},
 };
 
@@ -57,10 +57,11 @@ void AddTaskRow(SceneNode* list, int slot, const Color& color, Handle<Label>& se
 }
 
 /// A star for each stage, lit once it is done.
-void AddLadder(SceneNode* page) {
+void AddLadder(SceneNode* parent, const Vector2& at) {
+    SceneNode* ladder = AddGroup(parent, "Ladder", at);
     for (int stage = 1; stage <= kStages; ++stage) {
         const Handle<Sprite> star =
-            AddIcon(page, "IconStarEmpty", {52 * static_cast<float>(stage) - 392, -196}, 50);
+            AddIcon(ladder, "IconStarEmpty", {52 * (static_cast<float>(stage) - 5.5f), 0}, 50);
         KeepFresh(star->Node(), [=] {
             star->SetSpriteName(stage < StageNumber()    ? "IconStar"
                                 : stage == StageNumber() ? "IconFlag"
@@ -75,6 +76,7 @@ SceneNode* AddAllDone(SceneNode* page) {
     Pulse(AddIcon(cheer, "IconTrophy", {}, 200)->Node(), 0.04f, 1.6f);
     AddLabel(cheer, "Label", Words("All missions done!", "任务全部完成！"), {0, -164}, {640, 64}, 48,
              kButter);
+    AddLadder(cheer, {0, -250});
     return cheer;
 }
 
@@ -99,7 +101,7 @@ void BuildMissions(const MenuPanels& panels) {
     AddTaskRow(tasks, 2, kMint, missions->task3, missions->task3_Tickmark);
     const Handle<Label> reward = AddCounter(tasks, "Reward", "IconGift", {276, -196}, {184, 58});
     const Handle<SceneNode> allDone = AddAllDone(page);
-    AddLadder(page);
+    AddLadder(tasks, {-106, -196});
     KeepFresh(page, [=] {
         const MissionStage* stage = MissionStage::Numbered(StageNumber());
         tasks->SetActive(stage != nullptr);

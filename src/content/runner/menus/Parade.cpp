@@ -44,7 +44,8 @@ Shape Sprig() {
 }
 
 Shape Droplet() {
-    return Lathe(outline::Smooth({{0, -0.13f}, {0.085f, -0.1f}, {0.115f, -0.02f}, {0.07f, 0.08f}, {0, 0.19f}}, 2))
+    return Lathe(outline::Smooth({{0, -0.13f}, {0.085f, -0.1f}, {0.115f, -0.02f}, {0.07f, 0.08f}, {0, 0.19f}},
+                                 2))
         .Gradient(kCornflower, kSky);
 }
 
@@ -55,8 +56,8 @@ struct Costume {
     /// Clear for one that wears a hat instead.
     Color Headband;
     /// Of the podium, and of the sunburst, which sets the pony off and is hung with the emblem.
-Color Theme;
-Color Backdrop;
+    Color Theme;
+    Color Backdrop;
     Shape (*Emblem)();
     Motif Motes;
 };
@@ -70,7 +71,9 @@ const Costume kCostumes[RunnerCharacter::kCount] = {
     {1002,
      {1021, 13021, 7008, 10006},
      kClear,
-     kTeal, kRose, [] { return FlowerHead(0.15f, kBlush); },
+     kTeal,
+     kRose,
+     [] { return FlowerHead(0.15f, kBlush); },
      Motif::Flower},
 };
 
@@ -109,8 +112,11 @@ Shape Stand(const Costume& costume) {
                           .TurnX(-90)
                           .LitFrom(kUp, 0.6f);
     const Shape rim = Torus(kFanRadius, 0.05f, 32).TurnX(90).Paint(kSnow);
-    const Shape emblems =
-        costume.Emblem().Scale(0.85f).Move(0, 0, -0.09f).At(path::Arc(kFanRadius, -8, 62, kEmblemsASide - 1)).MirrorX();
+    const Shape emblems = costume.Emblem()
+                              .Scale(0.85f)
+                              .Move(0, 0, -0.09f)
+                              .At(path::Arc(kFanRadius, -8, 62, kEmblemsASide - 1))
+                              .MirrorX();
     return podium.Shaded() + (fan + rim + emblems).Move(0, 0.55f, 0.8f);
 }
 

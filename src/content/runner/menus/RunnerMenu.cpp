@@ -87,10 +87,10 @@ void RegisterRunnerMenu() {
     RegisterCharacterSprites();
     RegisterTaskPictures();
     // The lane is the first world's.
-std::vector<std::string> heavy = runner::StretchAssets();
-heavy.resize(runner::kStretchesPerWorld);
-heavy.emplace_back(kTune);
-Scenes::Register("RunnerMenu", BuildRunnerMenu, heavy);
+    std::vector<std::string> heavy = runner::StretchAssets();
+    heavy.resize(runner::kStretchesPerWorld);
+    heavy.emplace_back(kTune);
+    Scenes::Register("RunnerMenu", BuildRunnerMenu, heavy);
 }
 
 }  // namespace fw::content
