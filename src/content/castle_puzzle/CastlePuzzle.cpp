@@ -3,18 +3,17 @@
 #include "content/castle_puzzle/Overlays.h"
 #include "content/castle_puzzle/sets/Sets.h"
 #include "content/kit/Models.h"
-#include "content/kit/Sparkles.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "games/castle_puzzle/P001Scene.h"
-#include "toolkit/effects/AutoDestructParticleSystem.h"
 
 namespace fw::content {
 namespace {
 
 using namespace castle;
 
-/// Out of the castle camera's sight, to its left.
-const Vector3 kPonyEntrance{9, 4.2f, 9};
+/// Out of the castle camera's sight, to its right.
+const Vector3 kPonyEntrance{-8.5f, 4.6f, 9};
 constexpr float kPonySize = 1.15f;
 
 void BuildScene() {
@@ -22,7 +21,7 @@ void BuildScene() {
     SceneNode* tasks = AddTaskRooms();
     SceneNode* potions = AddPotionRoom();
     SceneNode* cups = AddCupRoom();
-    Place(AddNode(SceneNode::Create("Common"), "PonyRoot"), kPonyEntrance, -90, kPonySize);
+    Place(AddNode(SceneNode::Create("Common"), "PonyRoot"), kPonyEntrance, 80, kPonySize);
     SceneNode* strip = AddOverlays();
 
     auto* scene = SceneNode::Create("Manager")->Add<P001Scene>();
@@ -31,16 +30,6 @@ void BuildScene() {
     scene->mPart02 = potions;
     scene->mPart03 = cups;
     scene->mLoading = strip;
-}
-
-/// A whirl of stars about a pony's height. The dress-up shows it too, and leaves it to remove itself.
-void BuildTransformation(SceneNode& root) {
-    ParticleSettings whirl = Shower(Motif::Star, 22, 1.1f, 0.15f, kCandyColors);
-    whirl.Shape = EmitterShape::Cone(25, 0.4f);
-    whirl.Swirl = 200;
-    AddEffect(root, {whirl, Burst(Motif::Twinkle, 18, 0.8f, 0.2f, kGoldenColors),
-                     Burst(Motif::Heart, 7, 0.65f, 0.14f, {kRose, kBlush}), Swell(Motif::Ring, 1.5f, kSnow)});
-    root.Add<AutoDestructParticleSystem>();
 }
 
 }  // namespace
@@ -52,7 +41,7 @@ void RegisterCastlePuzzle() {
         heavyAssets.emplace_back(backdrop.Path);
     }
     Scenes::Register("P001", BuildScene, heavyAssets);
-    Resources::RegisterTemplate("Particles/ChangeClothes/ChangeClothes", BuildTransformation);
+
     RegisterOverlays();
     RegisterGlassware();
     RegisterHall();

@@ -87,10 +87,10 @@ void BuildBottleBox(SceneNode& root) {
     const float width = std::trunc(UiRoot::ScreenSize().x);
     root.Add<Panel>()->SetDepth(kLayerDepth);
     SceneNode* background = AddGroup(&root, "Background");
-    AddPicture(background, "Back", PatchSkin({width, 200}, kBlush), {width / 2, 68});
+    AddPicture(background, "Back", PatchSkin({width, 230}, kBlush), {width / 2, 70});
 
     SceneNode* view = AddLayer(&root, "ScrollView", kLayerDepth + 1);
-    view->SetLocalPosition({0, 40, 0});
+    view->SetLocalPosition({0, 36, 0});
     view->Add<ScrollView>()->Direction = ScrollView::Movement::Horizontal;
     // All seven are in sight on the narrowest screen too.
     const float scale = std::min(1.0f, width / kNeededWidth);
@@ -98,7 +98,7 @@ void BuildBottleBox(SceneNode& root) {
         Place(AddNode(view, "Panel"), {width / 2 - scale * (width / 2 + kItemsOffset), 0, 0}, 0, scale);
     for (int number = 1; number <= P001GameBox::kItemCount; ++number) {
         Sprite* item =
-            AddPicture(panel, fmt::format("Item00{}", number), TileSkin(tile, Lighter(kLilac, 0.15f)));
+            AddPicture(panel, fmt::format("Item00{}", number), TileSkin(tile, Lighter(kButter, 0.45f)));
         item->SetDepth(2);
         item->Node()->Add<ScrollDragArea>();
         AddPicture(item->Node(), "Icon", IconOf("Bottle", number), {0, 3}, Vector2(120))->SetDepth(3);
@@ -124,7 +124,7 @@ void RegisterOverlays() {
 
 SceneNode* AddOverlays() {
     const UiScreen screen = AddUiRoot();
-    SceneNode* okHolder = Pulse(AddGroup(screen.BottomRight, "OkHolder", {-112, 262}), 0.05f, 1);
+    SceneNode* okHolder = Pulse(AddGroup(screen.BottomRight, "OkHolder", {-88, 268}), 0.05f, 1);
     AddRoundButton(okHolder, "OkBtn", "IconTick", kLeaf, {}, 140)->Node()->SetActive(false);
     AddHallInterface(screen);
     return AddLoadingStrip(screen.Bottom);

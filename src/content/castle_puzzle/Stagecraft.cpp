@@ -1,6 +1,8 @@
 #include "content/castle_puzzle/Stagecraft.h"
 
 #include "content/kit/Layout.h"
+#include "core/pages/PBase.h"
+#include "core/progress/GameManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShaderValues.h"
@@ -80,6 +82,12 @@ void ShowWhile(SceneNode* node, std::function<bool()> condition) {
     EachFrame(node->Parent(), [node, condition = std::move(condition)] { node->SetActive(condition()); });
 }
 
+void HintWhile(SceneNode* node, std::function<bool()> condition) {
+    ShowWhile(node, [condition = std::move(condition)] {
+        return condition() && GameManager::Instance().Pbase->IsSceneTouchEnabled();
+    });
+}
+
 SceneNode* AddSignboard(SceneNode* parent, std::string name, const Vector3& position) {
     return Place(AddLayer(parent, std::move(name), 0), position, 0, 1.0f / 200);
 }
@@ -99,13 +107,15 @@ void AddHoppingHand(SceneNode* parent, std::vector<Vector2> spots) {
     });
 }
 
-void AddSlidingHand(SceneNode* parent, const Vector2& from, const Vector2& to) {
+void AddSlidingHand(SceneNode* parent, std::function<Vector2()> findStart, const Vector2& to) {
     constexpr float kCycle = 3.2f;
     Sprite* hand = AddHand(parent);
     hand->SetAlpha(0);
-    EachFrame(hand->Node(), [hand, from, to, time = 0.0f]() mutable {
+    EachFrame(hand->Node(), [hand, findStart = std::move(findStart), from = std::optional<Vector2>(), to,
+                             time = 0.0f]() mutable {
+        if (!from) from = findStart();
         time = Repeat(time + Time::Delta() / kCycle, 1);
-        hand->Node()->SetLocalPosition({Mix(from, to, SmoothStep(0.25f, 0.65f, time)), 0});
+        hand->Node()->SetLocalPosition({Mix(*from, to, SmoothStep(0.25f, 0.65f, time)), 0});
         hand->SetAlpha(SmoothStep(0.1f, 0.2f, time) * SmoothStep(0.85f, 0.72f, time));
     });
 }

@@ -43,13 +43,15 @@ SceneNode* AddSheet(SceneNode* parent, std::string name, const Vector3& position
 void EachFrame(SceneNode* node, std::function<void()> step);
 /// Switches a child on and off by a condition.
 void ShowWhile(SceneNode* node, std::function<bool()> condition);
+/// The same, but never while touches are off, so that no hint gets into a snapshot.
+void HintWhile(SceneNode* node, std::function<bool()> condition);
 
 /// A node for widgets in the world, on which 200 units are one of its parent's.
 SceneNode* AddSignboard(SceneNode* parent, std::string name, const Vector3& position);
 /// A hand that taps each of the spots in turn.
 void AddHoppingHand(SceneNode* parent, std::vector<Vector2> spots);
-/// A hand that shows a drag, over and over.
-void AddSlidingHand(SceneNode* parent, const Vector2& from, const Vector2& to);
+/// A hand that shows a drag, over and over. `findStart` is asked when the hand first shows.
+void AddSlidingHand(SceneNode* parent, std::function<Vector2()> findStart, const Vector2& to);
 /// A bobbing question mark.
 void AddQuestion(SceneNode* parent, const Vector2& at, float phase = 0);
 

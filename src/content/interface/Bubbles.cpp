@@ -48,6 +48,8 @@ void BuildDialogBox(SceneNode& root) {
     SceneNode* content = AddPopupLayers(root, kDialogDepth);
     auto* dialog = root.Add<DialogBox>();
     dialog->MaskSprite = root.FindChild("mask")->Get<Sprite>();
+    // Softer than a popup's, as a story goes on behind it.
+    dialog->MaskSprite->SetTint(kLilac);
     dialog->Mask = AddTouchBoard(&root, "Skip");
     dialog->Mask->Node()->Get<Widget>()->SetDepth(kSkipDepth);
 

@@ -153,7 +153,7 @@ Shape Cauldron(const Color& brew) {
     const Shape pot = Lathe(outline::Smooth({{0, 0.18f}, {0.36f, 0.25f}, {0.5f, 0.5f}, {0.4f, 0.78f}}), 16)
                           .Gradient(iron, kViolet);
     const Shape legs = Tube({{0, 0.3f, -0.3f}, {0, 0.04f, -0.4f}}, 0.055f, 6).Ring(3).TurnY(60).Paint(iron);
-    const Shape fire = Flame(0.3f).Ring(7, 0.17f) +
+    const Shape fire = Flame(0.17f).Ring(9, 0.27f) + Flame(0.3f).Tint(kPeach) +
                        Tube({{-0.3f, 0.04f, -0.2f}, {0.3f, 0.04f, -0.12f}}, 0.05f, 5).Paint(kWood);
     return pot + legs + fire + Torus(0.41f, 0.055f, 16).Paint(kGold).Up(0.79f) +
            Disc(0.4f, 16).Paint(brew.WithAlpha(0)).Up(0.78f) +

@@ -57,7 +57,7 @@ Shape Foot(float radius) {
 }
 
 Shape Glazed(const Shape& body, const Color& glass) {
-    return body.Gradient(glass, Lighter(glass, 0.5f)).Tint(kWhite.WithAlpha(0.75f)) + Neck(glass);
+    return body.Gradient(glass, Lighter(glass, 0.3f)).Tint(kWhite.WithAlpha(0.75f)) + Neck(glass);
 }
 
 Shape Handles(float reach) {
@@ -98,14 +98,18 @@ Shape WingedHeart() {
         const auto n = static_cast<float>(feather);
         return Puffy(outline::Petal(0.12f, 0.32f - 0.05f * n), 0.05f).TurnZ(-42 - 28 * n);
     });
-    return Glazed(Puffy(outline::Heart(0.64f, 28), 0.34f, 3).Grounded().Up(0.1f), kRose) + Foot(0.19f) +
-           wing.Paint(kSnow).Move(0.25f, 0.52f, 0.03f).MirrorX() + Glint(0.06f, {-0.15f, 0.54f, -0.14f});
+    return Glazed(Puffy(outline::Heart(0.64f, 28), 0.34f, 3).Grounded().Up(0.1f), Mix(kRose, kBerry, 0.5f)) +
+           Foot(0.19f) + wing.Paint(kSnow).Move(0.25f, 0.52f, 0.03f).MirrorX() +
+           Glint(0.06f, {-0.15f, 0.54f, -0.14f});
 }
 
 Shape Turreted() {
-    return Glazed(Lathe({{0, 0}, {0.28f, 0}, {0.24f, 0.1f}, {0.21f, 0.55f}}, kRound), kPeach) +
-           Battlements(0.22f, kSnow).Up(0.52f) + Door(0.17f, 0.24f, kViolet).Move(0, 0.02f, -0.26f) +
-           PlumpHeart(0.12f, kBerry).Move(0, 0.41f, -0.225f);
+    const Shape wall = Lathe({{0, 0}, {0.29f, 0}, {0.26f, 0.08f}, {0.23f, 0.5f}}, kRound);
+    const Shape roof =
+        Lathe({{0.34f, 0.47f}, {0.19f, 0.58f}, {0.09f, 0.78f}}, kRound).Wedges({kCornflower, kSky}, kRound);
+    return Glazed(wall, kPeach) + roof + Valance(0.34f, 0.06f, {kSnow}).Up(0.48f) +
+           Door(0.16f, 0.22f, kBerry).Move(0, 0.02f, -0.28f) +
+           Slit(0.06f, 0.11f).Ring(6, 0.25f).TurnY(30).Up(0.27f);
 }
 
 Shape RainbowBall() {

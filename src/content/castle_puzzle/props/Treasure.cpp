@@ -92,7 +92,7 @@ Shape KeyBook() {
     const Shape border = Frame(outline::Rectangle(page.x - 0.08f, page.y - 0.09f, 0.04f), 0.01f, 0.004f)
                              .Paint(kGold)
                              .Move(0, 0, -0.037f);
-    const Shape mark = KeyMark().Paint(Mix(kLilac, kBlush, 0.3f)).Move(0, 0, -0.038f);
+    const Shape mark = KeyMark().Paint(Mix(kBiscuit, kWood, 0.25f)).Move(0, 0, -0.038f);
     const Shape cover = Extrude(outline::Rectangle(2 * page.x + 0.12f, page.y + 0.1f, 0.05f), 0.04f, 0.012f)
                             .Paint(kBerry)
                             .Move(0, 0, 0.05f);
@@ -108,12 +108,14 @@ Shape CoinHeap(float radius, int seed) {
     Outline profile;
     for (const float share : {1.0f, 0.75f, 0.5f, 0.25f, 0.0f})
         profile.emplace_back(share * radius, heightAt(share * radius));
-    return Lathe(profile).Gradient(Mix(kGold, kTangerine, 0.5f), kGold) + Many(34, [&](int index) {
+    return Lathe(profile).Gradient(Darker(kTangerine, 0.2f), Mix(kGold, kTangerine, 0.5f)) +
+           Many(64, [&](int index) {
                const Vector2 spot = chance.InsideUnitCircle() * radius;
-               const Shape piece =
-                   index % 7 == 0
-                       ? Jewel(0.085f, std::array{kRose, kSky, kMint}[index % 3]).Up(0.04f)
-                       : Cylinder(0.07f, 0.02f, 7).Open().Paint(Lighter(kGold, chance.Range(0.1f, 0.5f)));
+               const Shape piece = index % 8 == 0
+                                       ? Jewel(0.085f, std::array{kRose, kSky, kMint}[index % 3]).Up(0.04f)
+                                       : Cylinder(0.075f, 0.025f, 9)
+                                             .Open()
+                                             .Gradient(kTangerine, Mix(kGold, kButter, chance.Value()));
                return piece.TurnX(chance.Range(-50.0f, -5.0f))
                    .TurnY(chance.Range(-60.0f, 60.0f))
                    .Move(spot.x, heightAt(glm::length(spot)) + 0.03f, spot.y);

@@ -103,7 +103,7 @@ Shape Gatehouse() {
         Rampart(3.2f, 2.3f, 0.6f, kCream).Move(4.6f, 0, 0.9f) +
         Banner(0.7f, 1.4f, kViolet).Move(4.5f, 2.05f, 0.58f) +
         Tower(0.85f, 3.2f, {.Roof = kViolet, .TileRows = 3, .Flag = kBerry}).Move(6.6f, 0, 0.8f) +
-        Topiary().Scale(1.4f).Move(1.9f, 0, -0.75f);
+        Topiary().Scale(1.4f).Move(3.3f, 0, -0.6f);
     return ((body.Move(0, 0, kDepth / 2) + side.MirrorX()).Shaded(0.5f, 0.8f) +
             Ledge(3.2f, 1.4f, kDoorPlace.y, kStone) +
             (arch + PlumpHeart(0.6f).Move(0, kDoorHeight + 0.35f, -0.18f)).Up(kDoorPlace.y))
@@ -130,15 +130,25 @@ Shape DoorLeaf() {
                .MirrorZ();
 }
 
+/// The leaf that is seen swings on beyond its hinge's right angle, and so shows its face when it is open.
+SceneNode* AddLeaf(SceneNode* door, std::string name, float x, float shutAngle) {
+    constexpr float kFurther = 0.6f;
+    SceneNode* hinge = AddNode(door, std::move(name), {x, 0, 0}, {0, shutAngle, 0});
+    SceneNode* leaf = AddModel(hinge, "Leaf", "Puzzle/DoorLeaf", DoorLeaf);
+    EachFrame(hinge, [=] {
+        leaf->SetLocalEuler({0, kFurther * DeltaAngle(shutAngle, hinge->LocalEuler().y), 0});
+    });
+    return hinge;
+}
+
 /// Both leaves open outwards by coming to one and the same angle.
 void AddDoor(SceneNode* art) {
-    SceneNode* door = AddNode(art, "Door", kDoorPlace + Vector3(0, 0, -0.18f), {0, 180, 0});
-    SceneNode* leaf =
-        Place(AddModel(door, "Castle01_b01", "Puzzle/DoorLeaf", DoorLeaf), {-kDoorWidth / 2, 0, 0});
-    Place(AddModel(door, "Castle01_b02", "Puzzle/DoorLeaf", DoorLeaf), {kDoorWidth / 2, 0, 0}, 180);
+    SceneNode* door = AddNode(art, "Door", kDoorPlace + Vector3(0, 0, -0.2f), {0, 180, 0});
+    SceneNode* leaf = AddLeaf(door, "Castle01_b01", -kDoorWidth / 2, 0);
+    AddLeaf(door, "Castle01_b02", kDoorWidth / 2, 180);
 
     SceneNode* light = AddNode(art, "DoorLight", kDoorPlace + Vector3(0, 1.4f, -0.6f));
-    AddEffect(*light, {Glitter(1.6f, 16, 0.45f), Burst(Motif::Star, 26, 3, 0.45f, kCandyColors)});
+    AddEffect(*light, {Glitter(1.6f, 22, 0.55f), Burst(Motif::Star, 26, 3, 0.45f, kCandyColors)});
     ShowWhile(light, [leaf] { return Angle(leaf->LocalRotation(), kNoRotation) > 10; });
 }
 
@@ -154,9 +164,9 @@ void AddGarden(SceneNode* art) {
     planting.KeepClear({0, 3}, 8);
     planting.KeepClear({kHallPlace.x, kHallPlace.z}, 9);
     for (const float side : {-1.0f, 1.0f}) {
-        planting.Add(Lamp().Shaded(), {1.75f * side, -6.1f}, 0.9f);
-        planting.Add(FloweringBush(side < 0 ? kBlush : kButter), {3.7f * side, -1.2f});
-        planting.Add(FloweringBush(kSnow, 2), {5.1f * side, -1.1f}, 0.85f);
+        planting.Add(Lamp().Shaded(), {2.3f * side, -6.1f}, 0.9f);
+        planting.Add(FloweringBush(side < 0 ? kBlush : kButter), {4.4f * side, -1.2f});
+        planting.Add(FloweringBush(kSnow, 2), {5.6f * side, -1.3f}, 0.85f);
         planting.Scatter(
             {RoundTree(), PineTree(), BlossomTree(kLilac, 2), PoplarTree(), RoundTree(kGrass, 3)}, 9,
             kit::Between({9 * side, 0}, {24 * side, 15}), 1.5f);
@@ -197,9 +207,9 @@ SceneNode* AddCastleSet() {
 
     AddSetCamera(art, "Camera", {-2, 5.5f, -21}, {0, 4.4f, 0}, 44);
     AddViewpoint(art, "CamStart", {0, 3.6f, -16.5f}, {0, 4.1f, 0});
-    AddNode(art, "StartPos", {-2.2f, 2.35f, -10.3f}, {0, 125, 0});
+    AddNode(art, "StartPos", {2.15f, 2.6f, -10.3f}, {0, 245, 0});
     // The way out leads past the camera, so that the pony is seen from the front.
-    AddNode(art, "EndPos", {4.2f, 3.6f, -16.5f}, {0, 110, 0});
+    AddNode(art, "EndPos", {-3.4f, 3.4f, -16}, {0, 265, 0});
     return part;
 }
 

@@ -35,7 +35,7 @@ Shape Table() {
         Disc(1, 48).Paint(cloth) +
         Flat(outline::Scallop(0.9f, 36, 0.035f, 4)).TurnX(90).Paint(kCream).Up(0.001f) +
         Disc(0.8f, 48)
-            .Paint([=](const Vector3& at) { return Mix(Lighter(kBlush, 0.3f), kBlush, glm::length(at)); })
+            .Paint([=](const Vector3& at) { return Mix(Lighter(kLilac, 0.2f), cloth, glm::length(at)); })
             .Up(0.002f);
     const Shape eyelets = Flat(outline::Circle(0.011f, 6)).TurnX(90).Paint(cloth).Up(0.002f).Ring(36, 0.85f);
     return ((skirt.Gradient(Darker(cloth), cloth) + top + eyelets +
@@ -48,15 +48,14 @@ Shape Table() {
 }
 
 Shape Library() {
-    const Shape window = DayWindow(1.15f, 1.55f).Up(0.95f) + Drapes(1.15f, 2.5f, kBerry).Up(0.15f);
+    const Shape window = DayWindow(1.15f, 1.3f).Up(0.95f) + Drapes(1.15f, 2.25f, kBerry).Up(0.15f);
     const Shape alcove =
-        Flat(outline::Arch(1.9f, 2.35f, 12)).Gradient(Lighter(kSky, 0.45f), kCornflower).Move(0, 0, -0.1f) +
-        Frame(outline::Arch(1.9f, 2.35f, 12), 0.13f, 0.12f).Paint(kGold).Move(0, 0, -0.1f) +
-        Many(7, [](int i) {
+        Flat(outline::Arch(1.9f, 2, 12)).Gradient(Lighter(kSky, 0.45f), kCornflower).Move(0, 0, -0.1f) +
+        Frame(outline::Arch(1.9f, 2, 12), 0.13f, 0.12f).Paint(kGold).Move(0, 0, -0.1f) + Many(7, [](int i) {
             return PlumpStar(0.08f, kButter)
                 .Move(0, 0.76f, -0.13f)
                 .TurnZ(30 * static_cast<float>(i) - 90)
-                .Up(1.4f);
+                .Up(1.05f);
         });
     Shape room = PaperedWall(Mix(kPeach, kButter, 0.25f), kRose) +
                  ChequeredFloor(kCream, Mix(kBlush, kPeach, 0.4f)) + OnWall(alcove, 0);
@@ -73,7 +72,7 @@ Shape RoomShape() {
     const Shape things = CoinHeap(0.8f, 1).Move(-3.25f, 0, 1.4f) + CoinHeap(0.6f, 2).Move(3.1f, 0, 0.55f) +
                          CoinHeap(0.45f, 3).Move(-2.75f, 0, 0.2f) +
                          (BookPile(5, 4) + Owl().TurnY(15).Up(0.55f)).Scale(1.25f).Move(3.3f, 0, 1.9f) +
-                         PottedFern(kTeal).Scale(1.15f).Move(1.3f, 0, 3.4f).MirrorX() +
+                         PottedFern(kTeal).Move(4.3f, 0, 1.2f).MirrorX() +
                          BookPile(3, 9).Move(-3.6f, 0, 0.1f) + Crystals(kRose, 2).Move(3.8f, 0, 0.2f) +
                          RoundRug(3, {kGold, kTeal, kCream, kMint}).Move(0, 0, 0.1f);
     return Library() + things.Up(kWallFoot.y) + Table() +
@@ -96,15 +95,29 @@ void AddAtmosphere(SceneNode* part) {
 }
 
 void AddBook(SceneNode* part) {
+    constexpr float kTilt = 62;
     SceneNode* book = AddShape(part, "Book", KeyBook());
     book->SetLocalPosition({0, kTableTop.y + 0.15f, -1.36f});
-    book->SetLocalEuler({62, 0, 0});
+    book->SetLocalEuler({kTilt, 0, 0});
     AddBlobShadow(AddNode(part, "BookShadow", {0, kTableTop.y, -1.3f}), 0.95f, 0.36f);
     for (const int number : {1, 2}) {
-        AddNode(book, fmt::format("BookPos0{}", number), {number == 1 ? -0.33f : 0.33f, 0, -0.06f});
+        const SceneNode* goal =
+            AddNode(book, fmt::format("BookPos0{}", number), {number == 1 ? -0.33f : 0.33f, 0, -0.06f});
+        // A page takes its key's colour, with a cheer, when the key lands on it.
+        const Color color = number == 1 ? kBerry : kCornflower;
+        SceneNode* page =
+            AddShape(book, "FilledPage",
+                     Flat(outline::Rectangle(0.58f, 0.33f, 0.04f)).Gradient(color, Lighter(color)));
+        page->SetLocalPosition(goal->LocalPosition() + kForward * 0.019f);
+        AddEffect(
+            *AddNode(page, "Cheer", kZero, {-kTilt, 0, 0}),
+            {Shower(Motif::Star, 16, 0.6f, 0.13f, kGoldenColors),
+             Shower(Motif::Confetti, 25 * number, 0.6f * static_cast<float>(number), 0.09f, kCandyColors)});
+        ShowWhile(page, [goal] { return goal->ChildCount() > 0; });
+
         SceneNode* key = AddShape(part, fmt::format("PR_Key_0{}", number), Key(number));
         key->SetLocalScale(kZero);
-        AddEffect(*key, {Glitter(0.13f, 5, 0.14f)});
+        AddEffect(*key, {Glitter(0.13f, 7, 0.16f)});
     }
 }
 
@@ -121,22 +134,23 @@ void AddCups(SceneNode* part) {
         touchable = AddBox(cup, {0.92f, 0.95f, 0.6f}, {0, 0.4f, 0});
         cup->Add<DragObject>();
         cup->Add<Entity>();
-        AddQuestion(hint, {180 * x, 162}, 0.3f * x);
-        spots.emplace_back(180 * x + 16, 58);
+        AddQuestion(hint, {185 * x, 108}, 0.3f * x);
+        spots.emplace_back(185 * x + 30, 62);
     }
     AddHoppingHand(hint, spots);
-    ShowWhile(hint, [touchable] { return touchable->IsEnabled(); });
+    HintWhile(hint, [touchable] { return touchable->IsEnabled(); });
 }
 
 /// For the artifact hall, which may bring it out.
 void AddLockedChest(SceneNode* part) {
-    SceneNode* chest = Place(AddChest(part, "LockedChest", kZero, false), kTableTop, 0, 1.7f);
+    SceneNode* chest =
+        Place(AddChest(part, "LockedChest", kZero, false), kTableTop + kForward * 0.6f, 0, 1.7f);
     for (const int number : {1, 2}) {
         const Shape padlock = PlumpHeart(0.2f, number == 1 ? kRose : kSky) +
                               Keyhole(0.09f).Move(0, 0, -0.05f) +
                               Tube(path::Arc(0.05f, 0, 180), 0.014f).Paint(kSnow).Up(0.07f);
         SceneNode* lock = Place(AddShape(chest, fmt::format("Key0{}", number), padlock),
-                                {number == 1 ? -0.24f : 0.24f, 0.2f, -0.28f});
+                                {number == 1 ? -0.24f : 0.24f, 0.26f, -0.28f});
         AddBox(lock, {0.3f, 0.3f, 0.1f});
     }
     auto* clips = chest->Add<ClipPlayer>();
@@ -158,7 +172,7 @@ const Backdrop kCupRoom{"Meshes/P001/CupRoom", RoomShape};
 SceneNode* AddCupRoom() {
     SceneNode* part = AddNode(nullptr, "Part03", kRoomPlace);
     Illuminate(part, true);
-    AddSetCamera(part, "Camera", {0, 2.4f, -4.3f}, {0, 1.28f, 0}, 38);
+    AddSetCamera(part, "Camera", {0, 2.95f, -4.1f}, {0, 1.3f, 0}, 38);
     AddBackdrop(part, kCupRoom);
     AddAtmosphere(part);
     AddBook(part);

@@ -48,7 +48,7 @@ Shape Terrace() {
 void AddArtifact(SceneNode* stone, int number) {
     const Relic relic = MakeRelic(number);
     SceneNode* artifact = AddNode(stone, fmt::format("100{}", number), PlaceOf(number));
-    AddBox(artifact, {1.1f, 1.2f, 1.2f}, kUp * 0.55f);
+    AddBox(artifact, {1, 1.15f, 1.15f}, kUp * 0.55f);
     AddShape(artifact, fmt::format("PR_Artifact_0{}", number), relic.Body, "Lit/Shine");
     for (const RelicSlot& slot : relic.Slots) {
         SceneNode* holder = AddNode(artifact, std::to_string(artifact->ChildCount()), slot.Place);
@@ -63,7 +63,7 @@ void AddArtifact(SceneNode* stone, int number) {
 void AddArtifactHall(SceneNode* art, const Vector3& position) {
     SceneNode* stone = Place(AddShape(art, "Stone", Terrace()), position);
     SceneNode* stops = AddNode(art, "CameraPos", position);
-    AddViewpoint(stops, "Pos00", {0, 2.6f, -5.6f}, {0, 1.7f, 1});
+    AddViewpoint(stops, "Pos00", {0, 2.2f, -4.6f}, {0, 1.75f, 1});
     for (int number = 1; number <= ArtifactHall::kArtifactCount; ++number) {
         AddArtifact(stone, number);
         AddViewpoint(stops, fmt::format("Pos0{}", number), PlaceOf(number) + Vector3(0, 0.75f, -2.5f),

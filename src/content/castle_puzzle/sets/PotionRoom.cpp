@@ -8,6 +8,7 @@
 #include "content/kit/Sparkles.h"
 #include "content/kit/scenery/Plants.h"
 #include "core/GameLayers.h"
+#include "core/progress/GameManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,18 +22,18 @@ namespace {
 
 const Vector3 kRoomPlace{4000, 0, 0};
 constexpr float kFloor = 0.788f;
-constexpr float kMiddleX = -0.8f;
+constexpr float kMiddleX = -0.84f;
 const Vector3 kWallFoot{kMiddleX, kFloor, 3.3f};
-const Vector3 kStandFoot{-0.58f, kFloor, 0.5f};
-constexpr float kStandHeight = 0.42f;
+const Vector3 kStandFoot{-0.5f, kFloor, 0.5f};
+constexpr float kStandHeight = 0.5f;
 /// From a bottle's foot to the point that a potion is brought to.
 constexpr float kBottleMiddle = 0.55f;
 const Vector3 kCauldronPlace{2.05f, kFloor, 1.7f};
 
 /// The trolley's middle in the shelf's own turned frame, whose origin comes to rest 0.1 to the right.
-const Vector3 kTrolleyFoot{-2.1f, kFloor, 0.4f};
+const Vector3 kTrolleyFoot{-2.2f, kFloor, 0.5f};
 constexpr float kPotionSize = 1.15f;
-constexpr float kPotionSpacing = 0.43f;
+constexpr float kPotionSpacing = 0.425f;
 constexpr std::array kTiers{0.42f, 1.08f};
 
 /// Between the part's own frame and the turned one, either way.
@@ -42,7 +43,7 @@ Vector3 Turned(const Vector3& place) {
 
 Shape Stand() {
     const Shape column =
-        Lathe({{0.36f, 0}, {0.36f, 0.06f}, {0.24f, 0.1f}, {0.15f, 0.2f}, {0.2f, 0.3f}, {0.36f, 0.36f}}, 16);
+        Lathe({{0.36f, 0}, {0.36f, 0.06f}, {0.24f, 0.1f}, {0.14f, 0.22f}, {0.2f, 0.37f}, {0.36f, 0.44f}}, 16);
     return column.Gradient(Darker(kCream, 0.3f), kCream) +
            Valance(0.4f, 0.11f, {kRose, kBerry}, 14).Up(kStandHeight - 0.03f) +
            Disc(0.39f, 20).Paint(kBlush).Up(kStandHeight - 0.005f) +
@@ -54,7 +55,7 @@ Shape Trolley() {
     constexpr float kTop = 1.72f;
     const Shape tray =
         RoundedBox({kWidth, 0.06f, 0.36f}, 0.025f).Paint(kBiscuit).Up(-0.06f) +
-        Extrude(outline::Frill(kWidth - 0.04f, 0.1f, 12), 0.015f).Paint(kSnow).Move(0, -0.04f, -0.18f);
+        Extrude(outline::Frill(kWidth - 0.04f, 0.08f, 12), 0.015f).Paint(kRose).Move(0, -0.04f, -0.18f);
     const Shape wheel = Torus(0.15f, 0.032f, 16).TurnX(90).Paint(kBerry) +
                         (Rod(kZero, kUp * 0.15f, 0.012f, 4).Rosette(8) + Sphere(0.04f, kLow)).Paint(kGold);
     const Shape post =
@@ -69,12 +70,25 @@ Shape Trolley() {
            Awning(kWidth + 0.06f, 0.3f, kRose, kSnow, 9).Move(0, kTop + 0.16f, 0.22f);
 }
 
+/// A calm ground behind the bottle, against which the potions and their stream stand out.
+Shape Niche() {
+    const Outline arch = outline::Arch(1.6f, 2.45f, 12);
+    const Shape rays = Flat({{0, 0}, {0.1f, 0.76f}, {-0.1f, 0.76f}})
+                           .Gradient(kSnow.WithAlpha(0.3f), Mix(kSand, kPeach, 0.2f).WithAlpha(0.3f))
+                           .Rosette(12)
+                           .Move(0, 1.65f, -0.01f);
+    const Shape star = PlumpStar(0.07f, kButter).Move(0, 0.92f, -0.1f);
+    return (Flat(arch).Gradient(Mix(kPeach, kBlush, 0.4f).WithAlpha(0.3f), kSand.WithAlpha(0.3f)) + rays +
+            Frame(arch, 0.22f, 0.09f).Paint(kViolet) + Frame(arch, 0.05f, 0.12f).Paint(kGold) +
+            Many(9, [&](int i) { return star.TurnZ(22.5f * static_cast<float>(i) - 90).Up(1.65f); }))
+        .Move(0, 0, -0.17f);
+}
+
 Shape Kitchen() {
     const auto onShelf = [](const Shape& things, float width) {
         return WallShelf(width, kWood) + things.Move(0, 0, -0.18f);
     };
-    const Shape studyShelf = onShelf(
-        BookRow(0.7f, 3).Move(-0.35f, 0, 0) + Owl().Move(0.3f, 0, 0) + Candle(0.2f).Move(0.62f, 0, 0), 1.5f);
+    const Shape studyShelf = onShelf(BookRow(0.7f, 3).Move(-0.35f, 0, 0) + Owl().Move(0.5f, 0, 0), 1.5f);
     const Shape gardenShelf =
         onShelf(PottedFern(kRose).Scale(0.5f).Move(-0.45f, 0, 0) + Mushroom().Move(0.05f, 0, 0) +
                     Crystals(kMint, 4).Scale(0.6f).Move(0.5f, 0, 0),
@@ -84,11 +98,12 @@ Shape Kitchen() {
             return HerbBunch(kCandyColors[i]).Move(0.4f * static_cast<float>(i) - 0.6f, 0, -0.13f);
         });
     return StoneWall(Mix(kLilac, kViolet, 0.18f)) + PlankFloor(Mix(kBiscuit, kWood, 0.35f)) +
-           OnWall(NightWindow(0.62f), 0, 1.95f) + OnWall(studyShelf, -2, 2.25f) +
-           OnWall(Bookcase(1.25f, 4, kWood, 11), -3.95f) + OnWall(Bookcase(1.25f, 4, kWood, 31), 5.2f) +
-           OnWall(gardenShelf, -2, 1.2f) + OnWall(gardenShelf, 3.55f, 1.5f) + OnWall(herbs, 3.55f, 2.7f) +
-           OnWall(herbs, -5.7f, 2.3f) + OnWall(Broom().TurnZ(-9).Move(0, 0, -0.25f), -5.1f) +
-           OnWall(NightWindow(0.5f), 6.7f, 1.9f) + Many(6, [](int swag) {
+           OnWall(NightWindow(0.58f), -2.2f, 1.95f) + OnWall(Niche(), 0.45f) +
+           OnWall(studyShelf, 2.1f, 0.95f) + OnWall(Bookcase(1.25f, 4, kWood, 11), -3.95f) +
+           OnWall(Bookcase(1.25f, 4, kWood, 31), 5.2f) + OnWall(gardenShelf, -2.05f, 0.45f) +
+           OnWall(gardenShelf, 3.65f, 1.6f) + OnWall(herbs, 3.65f, 2.75f) + OnWall(herbs, -5.7f, 2.3f) +
+           OnWall(Broom().TurnZ(-9).Move(0, 0, -0.25f), -5.1f) + OnWall(NightWindow(0.5f), 6.7f, 1.9f) +
+           Many(6, [](int swag) {
                return OnWall(StarGarland({-1, 0, -0.2f}, {1, 0, -0.2f}, 6), 2 * static_cast<float>(swag) - 5,
                              3.35f);
            });
@@ -99,9 +114,16 @@ Shape RoomShape() {
                           Candle(0.13f, kMint).Move(-0.1f, 0, -0.1f);
     const Shape things =
         RoundRug(1.75f, {kCream, kTeal, kButter, kMint}).Scale(1.15f, 1, 0.85f).Move(-0.1f, 0, 0.75f) +
-        PottedFern(kPeach).Move(-1.4f, 0, 2.7f) + Crystals(kRose, 1).Scale(1.2f).Move(3.05f, 0, 1.2f) +
-        (BookPile(4, 2) + candles.Up(0.44f)).Move(-3.6f, 0, 1.5f) + candles.Move(2.3f, 0, 0.5f) +
-        Crystals(kSky, 5).Move(-4.3f, 0, 1) + BookPile(2, 7).Move(1.75f, 0, 0.2f);
+        PottedFern(kPeach).Move(-3.5f, 0, 0.2f) + Crystals(kRose, 1).Scale(1.2f).Move(3.05f, 0, 1.2f) +
+        (BookPile(4, 2) + candles.Up(0.44f)).Move(-3.6f, 0, 1.5f) + candles.Move(2, 0, 0.5f) +
+        Crystals(kSky, 5).Move(-4.3f, 0, 1) +
+        Flat(outline::Star(0.13f))
+            .TurnX(90)
+            .Paint(kCream)
+            .Up(0.013f)
+            .Ring(14, 1.15f)
+            .Scale(1.15f, 1, 0.85f)
+            .Move(-0.1f, 0, 0.75f);
     return Kitchen().Move(kWallFoot) + things.Up(kFloor) + Stand().Move(kStandFoot) +
            Cauldron(kLime).Scale(1.15f).Move(kCauldronPlace);
 }
@@ -111,7 +133,7 @@ void AddAtmosphere(SceneNode* art) {
               {Rising(Motif::Bubble, 0.3f, 0.9f, 5, 0.17f, {kLime, kMint, kSnow})});
     AddHalo(art, kCauldronPlace + Vector3(0, 1, 0.55f), 0.9f, kLime);
     AddHalo(art, {-3.6f, kFloor + 0.75f, 1.65f}, 0.6f, kButter);
-    AddHalo(art, {2.3f, kFloor + 0.33f, 0.6f}, 0.4f, kButter);
+    AddHalo(art, {2, kFloor + 0.33f, 0.6f}, 0.4f, kButter);
     AddEffect(*AddNode(art, "Fireflies", {kMiddleX, 2.4f, 2.2f}),
               {Drifting(Motif::Twinkle, {8, 2.4f, 1}, 3, 0.09f, kGoldenColors)});
     AddShape(
@@ -133,13 +155,14 @@ void AddStand(SceneNode* part, SceneNode* art) {
         AddNode(stand, fmt::format("RightPos_0{}", bottle), mouth);
     for (int potion = 1; potion <= PotionRecipe::kPotionCount; ++potion) {
         const Color color = PotionColor(potion);
-        AddNode(stand, fmt::format("PourPos_0{}", potion), mouth + Turned({-0.4f, 0.26f, 0}), {0, 180, 0});
+        AddNode(stand, fmt::format("PourPos_0{}", potion), mouth + Turned({-0.38f, 0.3f, -0.12f}),
+                {0, 180, 0});
         AddResultEffect(
             stand, fmt::format("Potion_RightParticle_0{}", potion),
-            {Shower(Motif::Star, 26, 0.9f, 0.17f, {color, kGold, kButter}),
+            {Shower(Motif::Star, 26, 0.7f, 0.17f, {color, kGold, kButter}),
              Burst(Motif::Heart, 9, 0.6f, 0.17f, {kRose, color}), Swell(Motif::Ring, 1.5f, kButter)});
-        ParticleSettings smoke = Burst(Motif::Puff, 16, 0.5f, 0.55f,
-                                       {Mix(kStone, kPlum, 0.35f), Mix(kStone, kPlum, 0.55f), kStone});
+        ParticleSettings smoke =
+            Burst(Motif::Puff, 24, 0.45f, 0.6f, {Mix(kStone, kPlum, 0.2f), Mix(kStone, kPlum, 0.4f), kStone});
         smoke.Shape = EmitterShape::Sphere(0.3f);
         smoke.Gravity = -1.5f;
         smoke.Lifetime = {1, 1.6f};
@@ -148,7 +171,7 @@ void AddStand(SceneNode* part, SceneNode* art) {
 
     SceneNode* vacancy = AddSignboard(art, "EmptyStand", middle);
     AddQuestion(vacancy, {0, -40});
-    ShowWhile(vacancy, [stand, bare = stand->ChildCount()] { return stand->ChildCount() == bare; });
+    HintWhile(vacancy, [stand, bare = stand->ChildCount()] { return stand->ChildCount() == bare; });
 }
 
 /// Its origin is its middle, about which it tilts.
@@ -161,12 +184,14 @@ void AddPotion(SceneNode* shelf, int number) {
     Place(potion, Turned(kTrolleyFoot + place), 180);
     AddBox(potion, {kPotionSpacing, 0.64f, 0.2f});
 
-    ParticleSettings stream = Motes(Motif::Drop, 0.09f, {PotionColor(number), Lighter(PotionColor(number))});
-    stream.Rate = 70;
+    ParticleSettings stream = Motes(Motif::Drop, 0.13f, {PotionColor(number), Lighter(PotionColor(number))});
+    stream.Rate = 110;
     stream.Shape = EmitterShape::Cone(7, 0.01f);
-    stream.Speed = {0.6f, 0.75f};
+    stream.Speed = {0.5f, 0.6f};
     stream.Lifetime = 0.42f;
     stream.Gravity = 7;
+    stream.SizeOverLife = {{0, 0.5f}, {0.3f, 1}};
+    stream.ColorOverLife = {};
     AddEffect(*AddNode(potion, "Water_01", kUp * (height / 2)), {stream});
 }
 
@@ -185,8 +210,14 @@ void AddShelf(SceneNode* part, SceneNode* art) {
     AddEffect(*recipe, {Rising(Motif::Twinkle, 0.38f, 0.7f, 7, 0.12f, kGoldenColors)});
     AddHalo(recipe, {0, 0.45f, 0.35f}, 0.95f, Lighter(kButter, 0.4f));
     SceneNode* hint = AddSignboard(recipe, "PourHint", {0, 0, -0.45f});
-    AddSlidingHand(hint, {-280, 105}, {0, 110});
-    ShowWhile(hint, [shield, hasPoured = false]() mutable {
+    const auto findFirstPotion = [shelf, hint] {
+        const SceneNode* potion =
+            shelf->FindChild(GameManager::Instance().Pbase->Node()->Get<PotionRecipe>()->Formula().front());
+        return TouchDispatcher::PointOn(*hint, Camera::Main()->WorldToScreen(potion->Position()))
+            .value_or(Vector2());
+    };
+    AddSlidingHand(hint, findFirstPotion, {0, 110});
+    HintWhile(hint, [shield, hasPoured = false]() mutable {
         hasPoured = hasPoured || shield->IsEnabled();
         return !hasPoured;
     });
@@ -213,7 +244,7 @@ SceneNode* AddPotionRoom() {
     SceneNode* art = AddTurnedFrame(part, "Kitchen");
     Illuminate(art, true);
     AddSetCamera(art, "Camera", {kMiddleX, 2.6f, -5.3f}, {kMiddleX, 1.9f, 0.5f}, 36);
-    AddViewpoint(art, "CamStart", {kMiddleX, 2.4f, -4.6f}, {kMiddleX, 1.82f, 0.5f});
+    AddViewpoint(art, "CamStart", {kMiddleX, 2.3f, -4.65f}, {kMiddleX, 2, 0.5f});
     AddBackdrop(art, kPotionRoom);
     AddAtmosphere(art);
     AddStand(part, art);
@@ -231,8 +262,9 @@ void RegisterGlassware() {
             });
     }
     for (int number = 1; number <= PotionRecipe::kPotionCount; ++number) {
-        Resources::RegisterTemplate(fmt::format("{}PR_Potion_0{}", puzzle::kItemFolder, number),
-                                    [number](SceneNode& root) { AddShape(&root, "Model", Potion(number)); });
+        Resources::RegisterTemplate(
+            fmt::format("{}PR_Potion_0{}", puzzle::kItemFolder, number),
+            [number](SceneNode& root) { AddShape(&root, "Model", Potion(number).Scale(0.95f).Up(-0.02f)); });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "content/castle_puzzle/sets/Sets.h"
 #include "content/kit/Architecture.h"
 #include "content/kit/Sparkles.h"
+#include "content/kit/scenery/Land.h"
 #include "core/GameLayers.h"
 #include "core/animation/AniEventReceiver.h"
 #include "engine/animation/ClipPlayer.h"
@@ -50,7 +51,7 @@ Shape Grotto() {
                        drift(9).Move(3.1f, 0, 0.9f) + Crystals(kSky, 1).Scale(1.9f).Move(3.5f, 0, 1.6f) +
                        Crystals(kLilac, 2).Move(2.5f, 0, 0.2f) + drift(4).Scale(0.7f).Move(1.3f, 0, 2.4f);
     return (StoneWall(Mix(kCornflower, kLilac, 0.3f)) + ChequeredFloor(kSnow, kIce) +
-            OnWall(NightWindow(0.45f), 0, 0.95f))
+            OnWall(NightWindow(0.5f), 3.7f, 2.1f).MirrorX())
                .Move(0, 0, kWallZ) +
            ledge.Move(kIcicleRoot).Up(0.1f) + side.MirrorX();
 }
@@ -75,7 +76,7 @@ void AddMirrorLight(SceneNode* task) {
 }
 
 void AddGrotto(SceneNode* part) {
-    AddSetCamera(part, "Camera01", {0.5f, 1.75f, -5}, {0.05f, 1.3f, 0}, 42);
+    AddSetCamera(part, "Camera01", {0.5f, 1.5f, -5.2f}, {0.05f, 1.22f, 0}, 42);
     SceneNode* task = AddNode(part, "Task01");
     AddRoom(task, Grotto);
     AddSheet(task, "GrottoWall", kForward * kWallZ);
@@ -107,40 +108,60 @@ Shape Study() {
     return (room.Move(0, 0, kWallZ) + things).Move(kGlobePlace.x, 0, 0);
 }
 
-Shape Globe(float radius, float grime) {
-    return Sphere(radius, 36).Paint([=](const Vector3& at) {
-        const Color map = Mix(kWater, kGrass, SmoothStep(0, 0.1f, Noise(at * (1.6f / radius), 4)));
-        const Color capped = Mix(map, kSnow, SmoothStep(0.86f, 0.92f, std::abs(at.y) / radius));
-        return Mix(capped, kCocoa, grime * (0.25f + 0.6f * SmoothStep(0, 0.3f, Noise(at * 6.0f, 9))));
+/// A cushion of that figure, bent onto a sphere whose middle lies `radius` behind the origin.
+Shape Patch(const Outline& figure, float depth, float radius) {
+    return Puffy(figure, depth, 3).Warp([radius](const Vector3& at) {
+        return Normalized(Vector3(at.x, at.y, -radius)) * (radius - at.z) + kForward * radius;
     });
 }
 
-/// Curved like the globe, whose middle lies behind it.
+/// Blots at these longitudes and latitudes.
+Shape Blots(const std::vector<Vector2>& places, float size, float radius) {
+    return Many(static_cast<int>(places.size()), [&](int i) {
+        return Patch(Puddle(size, 0.8f * size, i, 20), 0.04f, radius)
+            .Move(0, 0, -radius)
+            .TurnX(places[i].y)
+            .TurnY(places[i].x);
+    });
+}
+
+Shape Globe(float radius) {
+    return Sphere(radius, 28).Paint(kWater) + Blots({{0, 90}, {0, -90}}, 0.8f * radius, radius).Paint(kSnow) +
+           Blots({{45, 24}, {135, -20}, {225, 22}, {315, -22}, {350, 46}, {170, 46}, {80, -44}, {255, -44}},
+                 radius, radius)
+               .Paint(kGrass);
+}
+
+Shape DirtyGlobe() {
+    return Globe(kGlobeRadius).Tint(Mix(kStone, kSand, 0.4f)) +
+           Blots({{40, -18}, {100, 40}, {140, 16}, {205, -34}, {290, 38}, {320, 8}, {0, -40}}, 0.22f,
+                 kGlobeRadius + 0.015f)
+               .Paint(kCocoa);
+}
+
 Shape GlobePiece(int number, float depth) {
     const std::array figures{outline::Heart(0.42f), outline::Star(0.24f), outline::Scallop(0.21f, 6, 0.07f),
                              outline::Rectangle(0.33f, 0.33f, 0.07f)};
-    return Puffy(figures[number - 1], depth, 3).Warp([](const Vector3& at) {
-        return at + kForward * ((at.x * at.x + at.y * at.y) / (2 * kGlobeRadius));
-    });
+    return Patch(figures[number - 1], depth, kGlobeRadius);
 }
 
 void AddGlobe(SceneNode* task) {
-    SceneNode* globe = Place(AddShape(task, "PR_Globe", Globe(kGlobeRadius, 1)), kGlobePlace);
+    SceneNode* globe = Place(AddShape(task, "PR_Globe", DirtyGlobe()), kGlobePlace);
     globe->Add<SphereCollider>()->SetRadius(kGlobeRadius);
-    AddEffect(*AddShape(globe, "PR_GlobBlot", Globe(kGlobeRadius + 0.07f, 0)),
+    AddEffect(*AddShape(globe, "PR_GlobBlot", Globe(kGlobeRadius + 0.07f)),
               {Glitter(kGlobeRadius + 0.3f, 12, 0.2f)});
     SceneNode* pieces = AddNode(task, "Pieces", kGlobePlace);
     for (int number = 1; number <= GlobeTask::kPieceCount; ++number) {
         const std::string name = fmt::format("PR_GlobePiece_0{}", number);
         const float heading = 90 * static_cast<float>(number);
         SceneNode* socket = AddShape(globe, name, GlobePiece(number, 0.02f).Paint(kPlum));
-        Place(socket, FromEuler(0, heading, 0) * kForward * -(kGlobeRadius + 0.005f), heading)
+        Place(socket, FromEuler(0, heading, 0) * kForward * -(kGlobeRadius + 0.015f), heading)
             ->Add<SphereCollider>()
             ->SetRadius(0.2f);
 
         SceneNode* piece = AddShape(
             pieces, name,
-            GlobePiece(number, 0.1f).Paint(std::array{kRose, kGold, kViolet, kCornflower}[number - 1]));
+            GlobePiece(number, 0.1f).Paint(std::array{kRose, kGold, kCherry, kTangerine}[number - 1]));
         AddBox(Place(piece, {number <= 2 ? -1.05f : 1.05f, number % 2 == 0 ? 0.2f : 0.75f, -0.2f}),
                {0.5f, 0.5f, 0.1f});
     }
@@ -161,8 +182,9 @@ void AddSpray(SceneNode* task) {
     SceneNode* spray = Place(AddShape(task, "PR_Spray", can), kZero, 90);
     AddBox(spray, {0.4f, 0.8f, 0.45f}, kUp * -0.08f);
     AddNode(spray, "tailPoint", kUp * 0.16f);
-    ParticleSettings mist = Rising(Motif::Bubble, 0.02f, 1.6f, 50, 0.12f, {kSnow, kSky, kBlush});
+    ParticleSettings mist = Rising(Motif::Bubble, 0.02f, 1.8f, 70, 0.17f, {kSnow, kSky, kBlush});
     mist.Lifetime = {0.4f, 0.6f};
+    mist.Shape = EmitterShape::Cone(55);
     mist.PlaysOnWake = false;
     AddEffect(*AddNode(spray, "headPoint", {0, 0.16f, -0.18f}, {-90, 0, 0}), {mist});
 }

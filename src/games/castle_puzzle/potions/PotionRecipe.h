@@ -75,7 +75,6 @@ private:
     // Of the potion that is held or poured.
 
     Handle<DragObject> mTouchingDrag;
-    bool mIsPotionRight = false;
     /// A world position and local Euler angles.
     Vector3 startPos;
     Vector3 startRot;

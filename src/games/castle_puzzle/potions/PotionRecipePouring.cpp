@@ -62,7 +62,6 @@ bool PotionRecipe::OnPotionTouchBegin(DragObject* sender) {
         mPotionRight->SetPosition(mouth->Position());
     mPotionWrong->SetLocalPosition(kZero);
     mTouchingDrag = sender;
-    mIsPotionRight = PlaceInFormula(sender->Node()->Name()) > 0;
     CancelCalls(kHolding);
     CallEvery(kHolding, kHoldingInterval, kHoldingInterval, [this] { OnPotionHolding(); });
     return false;
@@ -72,7 +71,6 @@ bool PotionRecipe::OnPotionTouchEnd(DragObject* sender) {
     CancelCalls(kHolding);
     PlayPourEffect(false, false);
     mTouchingDrag = nullptr;
-    mIsPotionRight = false;
     WaterOf(sender)->SetActive(false);
     return false;
 }
@@ -112,7 +110,7 @@ void PotionRecipe::Pour(DragObject* drag, Action call) {
     };
     const auto flyBack = [this, drag, release] {
         WaterOf(drag)->SetActive(false);
-        PlayPourEffect(true, mIsPotionRight);
+        PlayPourEffect(true, PlaceInFormula(drag->Node()->Name()) > 0);
         Scene().Move(drag->Node(), startPos, startRot, kFlightTime, kEffectWait, release, Ease::Linear);
     };
     Scene().Move(drag->Node(), drag->Node()->Position(), kPouringTilt, kPouringTime, 0, flyBack,
@@ -122,7 +120,6 @@ void PotionRecipe::Pour(DragObject* drag, Action call) {
 void PotionRecipe::Settle(DragObject* drag) {
     SetPotionTouchEnable(false);
     mTouchingDrag = nullptr;
-    mIsPotionRight = false;
     // The next potion may be picked up meanwhile, so the result goes by this one's own name.
     SceneNode* potion = drag->Node();
     Tweens::MoveLocal(potion, drag->StartPos(), kSettleTime);
