@@ -2,6 +2,7 @@
 #include "core/utils/DelayAction.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
+#include "engine/storage/Preferences.h"
 #include "games/runner/DataType.h"
 #include "games/runner/actors/PlayerEnemyController.h"
 #include "games/runner/hud/IngameUiControl.h"
@@ -91,8 +92,9 @@ void PlayerController::Fall() {
 
 void PlayerController::RespwanPlayer() {
     for (SceneNode* obstacles : SceneNode::FindAllWithTag(kDestroyTag)) obstacles->Destroy();
-    DataType::Add(DataType::TotalCoins,
-                  -static_cast<int>(std::lround(IngameUiControl::Static->continueCoins)));
+    // Only the gems were checked against the price; of the coins it takes what there is.
+    const int price = static_cast<int>(std::lround(IngameUiControl::Static->continueCoins));
+    DataType::Add(DataType::TotalCoins, -std::clamp(Preferences::GetInt(DataType::TotalCoins), 0, price));
     ToolUtils::AddDelayAction(this, kRespawnSeconds, [this] { latePlayerAliveOnRespwan(); });
 }
 
