@@ -2,10 +2,13 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 #include "ponies/progress/GemRewardsPopup.h"
 #include "ponies/progress/LevelRewardsPopup.h"
 #include "ponies/progress/LevelUpPopup.h"
+#include "tables/BuildingTemplate.h"
+#include "tables/DressupTemplate.h"
 #include "tests/support/GameTest.h"
 #include "toolkit/popups/DialogBox.h"
 #include "toolkit/popups/Dialogs.h"
@@ -124,6 +127,21 @@ TEST_F(InterfaceTest, TheCaptureSceneSavesAPictureOfItsSetWithTheLogoOnIt) {
     };
     EXPECT_GT(outlinePixels(0), 1000);
     EXPECT_LT(outlinePixels(Screen::Width() - 300), 100);
+}
+
+TEST_F(InterfaceTest, AGiftRowCanShowABuildingOrADress) {
+    using Type = LevelRewardsItem::ItemType;
+    SceneNode* root = SceneNode::Find("UI Root");
+    const auto* building = LevelRewardsItem::Generate(root, 1001, Type::Building, 3, false);
+    const auto* dress = LevelRewardsItem::Generate(root, 7001, Type::Dress, 2, true);
+    Step(2);
+    const auto iconOf = [](const Component* row) {
+        return row->Node()->FindDescendant("Icon")->Get<Sprite>()->SpriteName();
+    };
+    EXPECT_EQ(iconOf(building), BuildingTemplate::Tem(1001)->Icon);
+    EXPECT_EQ(iconOf(dress), DressupTemplate::Tem(7001)->Icon);
+    EXPECT_FALSE(building->Node()->FindDescendant("Get")->IsActive());
+    EXPECT_TRUE(dress->Node()->FindDescendant("Get")->IsActive());
 }
 
 }  // namespace

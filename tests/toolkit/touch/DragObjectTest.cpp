@@ -131,5 +131,18 @@ TEST_F(Dragging, HiddenUnderAFingerItComesBackAtRestAndTakesTheNextTouch) {
     EXPECT_EQ(mHeard, "begin end click ");
 }
 
+TEST_F(Dragging, RemovedUnderAFingerItSlidesAwayAndHearsNoMore) {
+    mItem->NoTouchEffect = true;
+    const Handle<SceneNode> node = mNode;
+    Press(kMiddle);
+    mItem->RemoveSelf({90, 0, 0});
+    Run(0.15f);
+    EXPECT_NEAR(node->LocalPosition().x, 45, 6);
+    Release();
+    Run(0.2f);
+    EXPECT_EQ(mHeard, "begin ");
+    EXPECT_FALSE(node);
+}
+
 }  // namespace
 }  // namespace fw

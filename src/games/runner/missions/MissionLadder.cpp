@@ -11,7 +11,7 @@ using namespace DataType;
 constexpr MissionStage kStages[] = {
     {100, {{
         {MissionCoinsCount,          3000, 1021, "Collect 3000 coins, Left ",          "Collect 3000 coins",          "CollectCoins"},
-        {MissionMagnetPowerCount,      20, 1022, "Collect  20 Magnet, Left ",          "Collect 20 Magnet",           "LeftSwipe"},
+        {MissionMagnetPowerCount,      20, 1022, "Collect  20 Magnet, Left ",          "Collect 20 Magnet",           "LeftSwipe", 0, "Swipe Left at missions"},
         {MissionJumpCount,            100, 1023, "Jump 200 times, Left ",              "Jump 200 times",              "JumpCount"},
     }}},
     {500, {{

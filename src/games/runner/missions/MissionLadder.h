@@ -17,6 +17,8 @@ struct MissionTask {
     const char* Flag;
     /// What shows for a counter that was never saved.
     int WhenAbsent = 0;
+    /// Logged when the task is ticked off, if there is one.
+    const char* DoneNote = nullptr;
 };
 
 struct MissionStage {

@@ -1,6 +1,7 @@
 #include "games/runner/missions/Missions.h"
 
 #include "core/progress/GameManager.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/SceneNode.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
@@ -58,6 +59,7 @@ bool Missions::ShowStage(const MissionStage& stage) const {
     for (int slot = 0; slot < MissionStage::kTasks; ++slot) {
         const MissionTask& task = stage.Tasks[slot];
         const bool isDone = Preferences::GetInt(task.Counter) < 1;
+        if (isDone && task.DoneNote && !Tickmark(slot)->IsActiveSelf()) Log::Info("{}", task.DoneNote);
         ShowSlot(slot, isDone ? task.DoneText : task.PendingText + Remaining(task), isDone);
         if (!isDone) Preferences::SetInt(task.Flag, kTaskPending);
         areAllDone &= isDone;
@@ -67,7 +69,11 @@ bool Missions::ShowStage(const MissionStage& stage) const {
 
 void Missions::ShowSlot(int slot, std::string text, bool isDone) const {
     std::array{task1, task2, task3}[slot]->SetText(std::move(text));
-    std::array{task1_Tickmark, task2_Tickmark, task3_Tickmark}[slot]->SetActive(isDone);
+    Tickmark(slot)->SetActive(isDone);
+}
+
+SceneNode* Missions::Tickmark(int slot) const {
+    return std::array{task1_Tickmark, task2_Tickmark, task3_Tickmark}[slot];
 }
 
 void Missions::OnButtonClick(std::string_view ButtonName) const {

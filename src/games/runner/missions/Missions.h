@@ -30,6 +30,7 @@ private:
     void Update() override;
 
     void ShowSlot(int slot, std::string text, bool isDone) const;
+    SceneNode* Tickmark(int slot) const;
     /// True when all its tasks are done.
     bool ShowStage(const MissionStage& stage) const;
 };
