@@ -86,9 +86,12 @@ TEST_F(Ponies, NoClipSinksAHoofAndLoopsHaveNoSeam) {
     }
 }
 
-TEST_F(Ponies, PlantedHoovesStayPutAtTheSpeedsOfTheHub) {
-    const std::pair<std::string_view, float> kPaces[] = {
-        {pony::kWalkClip, 0.25f}, {pony::kWalkClip, 1}, {pony::kRunClip, 1}, {pony::kRunClip, 1.5f}};
+TEST_F(Ponies, PlantedHoovesStayPutFromAStrollToAGallop) {
+    const std::pair<std::string_view, float> kPaces[] = {{pony::kWalkClip, 0.25f},
+                                                         {pony::kWalkClip, 1},
+                                                         {pony::kRunClip, 1},
+                                                         {pony::kRunClip, 1.5f},
+                                                         {pony::kRunClip, 3}};
     for (const auto& [clip, speed] : kPaces) {
         SceneNode* model = AddPonyModel(nullptr, 1001);
         model->Get<ClipPlayer>()->Play(clip);
@@ -104,6 +107,46 @@ TEST_F(Ponies, PlantedHoovesStayPutAtTheSpeedsOfTheHub) {
         }
         EXPECT_LT(slid, 0.1f * passed) << clip << " at " << speed;
     }
+}
+
+TEST_F(Ponies, LongSkirtsStayAboveTheGroundInEveryClip) {
+    SceneNode* model = AddPonyModel(nullptr, 1001);
+    ClipPlayer& player = *model->Get<ClipPlayer>();
+    for (int key : {1011, 1020, 1049}) {
+        const DressupTemplate& dress = *DressupTemplate::Tem(key);
+        DressPonyModel(*model, dress);
+        const auto& worn = *model->FindDescendant(dress.ResName)->Get<SkinnedMeshRenderer>();
+        const Mesh& mesh = *worn.SharedMesh();
+        for (const std::string& clip : player.ClipNames()) {
+            float lowest = kInfinity;
+            for (float progress : {0.2f, 0.45f, 0.7f, 0.95f}) {
+                player.Sample(clip, progress * player.State(clip)->Length());
+                for (std::size_t i = 0; i < mesh.Data().Positions.size(); ++i) {
+                    const SkinWeights& skin = mesh.Data().Skin[i];
+                    float height = 0;
+                    for (int n = 0; n < 4; ++n) {
+                        const Vector3 bound(mesh.BindPoses[skin.Joints[n]] *
+                                            Vector4(mesh.Data().Positions[i], 1));
+                        height += skin.Weights[n] * worn.Joints[skin.Joints[n]]->ToWorld(bound).y;
+                    }
+                    lowest = std::min(lowest, height);
+                }
+            }
+            EXPECT_GT(lowest, -0.03f) << key << " in " << clip;
+        }
+    }
+}
+
+TEST_F(Ponies, EarsDuckUnderAWideBrimAndRiseUnderANarrowOne) {
+    SceneNode* model = AddPonyModel(nullptr, 1001);
+    model->Get<ClipPlayer>()->Play("0004_Idle");
+    const auto uprightnessUnder = [&](std::string_view icon) {
+        DressPonyModel(*model, *std::ranges::find(DressupTemplate::Dic(), icon, &DressupTemplate::Icon));
+        Step();
+        return (model->FindDescendant(pony::NameOf(pony::kLeftEar))->LocalRotation() * kUp).y;
+    };
+    EXPECT_LT(uprightnessUnder("Icon_Hat_09"), 0.85f);
+    EXPECT_GT(uprightnessUnder("Icon_Hat_17"), 0.95f);
 }
 
 TEST_F(Ponies, TintChangesTheClothAndSparesPatternAndGold) {

@@ -64,7 +64,7 @@ Tailor Design(int number) {
                 .Pin(Flower(kRose, kPearl), 0.045f, 2.76f, 180);
         case 6:  // A stargazer's cape.
             return Tailor(print::Stars(kButter))
-                .Drape(Cape(0.46f, Pointed), Printed(kBerry), kGilt)
+                .Drape(Cape(0.46f, Pointed), Printed(kInk), kGilt)
                 .Band(kCollar, 0.02f, kBerry)
                 .Brooch(Star(kGilt), 0.062f);
         case 7:  // A riding saddle.
@@ -229,6 +229,8 @@ Tailor Design(int number) {
         default:  // A princess's gown.
             return Frock(print::Stars(kGold), kButter, 0.12f)
                 .Drape({.Length = 0.53f, .Flare = 0.7f, .Edge = Scalloped}, Printed(kCream), kGilt)
+                .Sleeves(kRose)
+                .Band(1.85f, 0.024f, kRose)
                 .Band(kCollar, 0.014f, kGilt)
                 .Brooch(Gem(kSky), 0.05f);
     }

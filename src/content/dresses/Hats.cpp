@@ -23,12 +23,14 @@ MeshData Dome(float radius, float height) {
                   kSides);
 }
 
-/// `curl` lifts its rim, and `wave` ripples it.
+/// Padded, so that it shows from the front too. `curl` lifts its rim, and `wave` ripples it.
 MeshData Brim(float radius, float curl, float wave = 0) {
-    return Loft(20, 2, [=](float u, float v) {
-        const float out = Mix(radius, 0.08f, v), rim = (1 - v) * (1 - v);
-        return Vector3(-out * std::sin(u * kTau), 0.012f + rim * (curl + wave * std::cos(u * 5 * kTau)),
-                       -out * std::cos(u * kTau));
+    const Vector2 section[] = {{0.08f, 0}, {radius - 0.008f, 0.004f}, {radius, 0.024f}, {0.08f, 0.026f}};
+    return Loft(20, 3, [&](float u, float v) {
+        const Vector2 at = section[std::lround(v * 3)];
+        const float rim = InverseLerp(0.08f, radius, at.x);
+        return Vector3(-at.x * std::sin(u * kTau), at.y + rim * (curl + wave * std::cos(u * 5 * kTau)),
+                       -at.x * std::cos(u * kTau));
     });
 }
 
@@ -61,11 +63,20 @@ void BigBow(Garment& hat) {
 }
 
 void Tiara(Garment& hat) {
-    hat.Add(Points(0.095f, 0.13f, 8, 0.6f), kButter);
-    hat.Add(Pinned(Gem(kSky), 0.04f, {0, 0.05f, 0.115f}));
-    hat.Add(Pinned(Bead(kPearl), 0.016f, {0, 0.135f, 0.124f}));
-    hat.AddPair(Pinned(Bead(kPearl), 0.014f, {0.085f, 0.12f, 0.085f}));
-    hat.Add(Ribbon(kGilt, 0.102f, 0.005f, 0.011f));
+    constexpr float kRadius = 0.102f;
+    const auto arch = [&](float bearing, float span, float height) {
+        const Curve wire = [=](float t) {
+            return FromEuler(0, bearing + span * std::cos(t * kPi), 0) *
+                   Vector3(0, height * std::sin(t * kPi), kRadius);
+        };
+        return Dyed(Strand(wire, [](float) { return 0.011f; }, {4, 7}), kLilac);
+    };
+    hat.Add(arch(0, 34, 0.135f));
+    hat.AddPair(arch(54, 22, 0.08f));
+    hat.Add(Pinned(TwoFaced(Heart(kBerry)), 0.045f, {0, 0.066f, kRadius + 0.006f}));
+    hat.Add(Pinned(Bead(kPearl), 0.02f, {0, 0.158f, kRadius}));
+    hat.AddPair(Pinned(Bead(kPearl), 0.016f, {0.083f, 0.1f, 0.06f}));
+    hat.Add(Ribbon(kLilac, kRadius, 0.005f, 0.012f));
 }
 
 void FlowerCrown(Garment& hat) {
@@ -139,8 +150,8 @@ void RainbowArch(Garment& hat) {
 
 void SunHat(Garment& hat) {
     hat.Add(Dome(0.105f, 0.115f), kCream);
-    hat.Add(Brim(0.2f, -0.012f, 0.009f), kCream);
-    hat.Add(Ribbon(kRose, 0.105f, 0.033f, 0.017f));
+    hat.Add(Brim(0.2f, 0, 0.009f), kCream);
+    hat.Add(Ribbon(kRose, 0.105f, 0.04f, 0.017f));
     hat.Add(Pinned(Flower(kRose, kGilt), 0.058f, {-0.065f, 0.062f, 0.108f}, {-0.5f, 0.3f, 1}));
 }
 
@@ -158,14 +169,15 @@ void SailorCap(Garment& hat) {
     hat.Add(
         Turned({{0.098f, 0.026f}, {0.132f, 0.045f}, {0.132f, 0.066f}, {0.095f, 0.09f}, {0, 0.1f}}, kSides),
         kSnow);
-    hat.Add(Pinned(Bead(kCherry, 7), 0.032f, {0, 0.118f, 0}));
+    hat.Add(Moved(Egg({0.088f, 0.012f, 0.07f}), {0, 0.016f, 0.095f}, FromEuler(10, 0, 0)), kInk);
+    hat.Add(Pinned(Star(kGilt), 0.036f, {0, 0.066f, 0.134f}, {0, 0.2f, 1}));
 }
 
 void WizardHat(Garment& hat) {
     hat.Pattern = print::Stars(kButter);
     hat.Add(Peak(0.1f, 0.25f, {0.1f, 0.27f, 0}), Printed(kInk), {4, 2.6f});
     hat.Add(Brim(0.185f, 0.006f, 0.008f), kInk);
-    hat.Add(Ribbon(kGilt, 0.096f, 0.028f, 0.014f));
+    hat.Add(Ribbon(kGilt, 0.096f, 0.036f, 0.014f));
 }
 
 void BobbleHat(Garment& hat) {
@@ -190,7 +202,7 @@ void RangerHat(Garment& hat) {
     MeshData brim = Brim(0.16f, 0);
     for (Vector3& point : brim.Positions) point.y += 1.2f * point.x * point.x - 0.9f * point.z * point.z;
     hat.Add(brim, kMint);
-    hat.Add(Ribbon(kCocoa, 0.096f, 0.035f, 0.014f));
+    hat.Add(Ribbon(kCocoa, 0.096f, 0.044f, 0.014f));
     hat.Add(Pinned(Leaf(kCherry, 0.2f), 0.18f, {-0.07f, 0.04f, 0.075f}, {-0.6f, 0, 1}, 18));
 }
 
@@ -256,7 +268,7 @@ Garment MakeHat(int number) {
                                               Crown,      PartyHat,  Nightcap,    CakeHat,   Bluebell};
     Garment hat;
     kDesigns[number - 1](hat);
-    const float jaunt = number > kHeaddresses ? -7 : 0;
+    const float jaunt = number > kHeaddresses ? -4 : 0;
     hat.Shape = Moved(std::move(hat.Shape), {0, number > kHeaddresses ? -0.004f : 0.02f, -0.005f},
                       FromEuler(-12, 0, jaunt), Vector3(1.15f, 1.05f, 1.15f));
     return hat;

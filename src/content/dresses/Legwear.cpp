@@ -106,7 +106,7 @@ Hosier Design(int number) {
             return Hosier(print::Quilt(kRose, kRose))
                 .Boot(0.2f, Printed(Lighter(kBlush)), kRose)
                 .Cuff(0.055f, 0.012f, kRose);
-        case 6: return Hosier().Boot(0.12f, kBerry, kGilt).Pin(Star(kGilt), 0.036f, 0.1f);
+        case 6: return Hosier().Boot(0.12f, kInk, kGilt).Pin(Star(kGilt), 0.036f, 0.1f);
         case 7:
             return Hosier()
                 .Boot(0.17f, kWood, kCocoa)
@@ -213,7 +213,7 @@ Hosier Design(int number) {
                 .Cuff(0.19f, 0.014f, kCream)
                 .Pin(Leaf(kCherry), 0.06f, 0.125f, 80);
         case 44: return Hosier(print::Daisies(kSnow, kBerry)).Boot(0.2f, Printed(kPeach), kBerry);
-        case 45: return Hosier().Ring(Bead(Lighter(kSky, 0.75f), 6), 0.04f, 6, 0.095f);
+        case 45: return Hosier().Ring(Bead(Lighter(kSky, 0.75f), 6), 0.044f, 5, 0.095f);
         case 48:
             return Hosier(print::Candy(kSnow)).Boot(0.19f, Printed(kRose), kGilt).Cuff(0.19f, 0.011f, kGilt);
         case 49:
@@ -239,8 +239,8 @@ Garment MakeLegwear(int number) {
 
 Garment MakeShoe() {
     Garment shoe{.Pattern = print::Dots(kSnow)};
-    shoe.Add(Turned({{0.097f, 0.02f}, {0.099f, 0.05f}, {0.088f, 0.082f}, {0.06f, 0.09f}}, kSides),
-             Printed(kBerry), {6, 0.8f});
+    shoe.Add(Turned({{0.099f, 0.02f}, {0.095f, 0.072f}, {0.064f, 0.092f}}, kSides), Printed(kBerry),
+             {6, 0.8f});
     shoe.Add(Turned({{0, -0.004f}, {0.101f, -0.002f}, {0.099f, 0.022f}}, kSides), kSnow);
     shoe.Add(Pinned(Heart(kGilt), 0.034f, {0, 0.062f, 0.098f}, {0, 0.25f, 1}));
     return shoe;
@@ -250,7 +250,7 @@ Garment MakeAnklet() {
     constexpr float kHeight = 0.15f;
     constexpr float kRadius = 0.088f;
     Garment anklet;
-    anklet.Add(Circlet(Bead(kLilac), 0.021f, 12, kRadius, kHeight));
+    anklet.Add(Circlet(Bead(kLilac, 5), 0.026f, 10, kRadius, kHeight));
     anklet.Add(Pinned(Star(kGilt), 0.036f, {0, kHeight - 0.03f, kRadius + 0.02f}));
     return anklet;
 }

@@ -2,6 +2,7 @@
 
 #include "content/dresses/Trimmings.h"
 #include "content/kit/sculpt/Clay.h"
+#include "content/kit/sculpt/Skinning.h"
 #include "content/ponies/Figure.h"
 
 namespace fw::content {
@@ -15,6 +16,8 @@ constexpr float kLayerGap = 0.011f;
 constexpr float kGirthRadius = 0.19f;
 constexpr float kToFlank = kGirthRadius * kPi / 2;
 constexpr int kColumns = 14;
+/// The station at which the tail leaves the rump.
+constexpr float kDock = 0.42f;
 
 float LiftOf(int layer) {
     return kEase + kLayerGap * layer;
@@ -86,6 +89,10 @@ Tailor& Tailor::Wrap(float from, float to, const Fabric& fabric) {
     mGarment.Add(std::move(cloth), fabric);
     if (to > kWithers) AddShortLegs(kFrontRight, fabric);
     if (from < 0.7f) AddShortLegs(kHindRight, fabric);
+    if (from < kDock) {
+        mTailPiping = kit::Darker(fabric.Tone, 0.3f);
+        mTailLift = kEase;
+    }
     return *this;
 }
 
@@ -108,11 +115,17 @@ Tailor& Tailor::Drape(const DrapeCut& cut, const Fabric& fabric, const std::opti
         for (Vector2& uv : strip.Uvs) uv = Vector2((uv.x - 0.5f) * girth, -downAt(uv.x, uv.y)) / mRepeat;
         mGarment.Add(std::move(strip), cloth);
     };
+    const std::size_t first = mGarment.Shape.Positions.size();
     addStrip(cut.IsUnderskirt ? 1 : 5, fabric, [&](float u, float v) {
         const float end = hemAt(u) - (border ? kBorder : 0);
         return Mix(cut.IsUnderskirt ? end - 0.17f : 0, end, v * (0.75f + 0.25f * v));
     });
     if (border) addStrip(1, *border, [&](float u, float v) { return hemAt(u) - kBorder * (1 - v); });
+    mSkirts.emplace_back(first, mGarment.Shape.Positions.size());
+    if (!cut.IsUnderskirt) {
+        mTailPiping = border.value_or(kit::Darker(fabric.Tone, 0.3f));
+        mTailLift = LiftOf(cut.Layer + 1);
+    }
     return *this;
 }
 
@@ -219,13 +232,28 @@ Tailor& Tailor::Crest(const MeshData& ornament, float size) {
     return *this;
 }
 
+void Tailor::AddTailHole() {
+    const Quaternion backwards = FromToRotation(kUp, OutwardsAt(kDock, 0));
+    mGarment.Add(Moved(trim::Hoop(*mTailPiping, 0.3f, 8), OnTrunk(kDock, 0, mTailLift + 0.004f), backwards,
+                       Vector3(0.058f)));
+}
+
 Garment Tailor::Finish() {
+    if (mTailPiping) AddTailHole();
     // What hangs beside the legs is only nudged by them.
     constexpr float kLowestFollowed = 0.3f;
     for (const Vector3& point : mGarment.Shape.Positions) {
         const bool hangsFree = BodyDistance(point) > 0.035f;
         mGarment.Shape.Skin.push_back(
             SkinAt({point.x, hangsFree ? std::max(point.y, kLowestFollowed) : point.y, point.z}));
+    }
+    for (const auto& [first, end] : mSkirts) {
+        for (std::size_t i = first; i < end; ++i) {
+            SkinWeights& skin = mGarment.Shape.Skin[i];
+            SkinWeights hanging = skin;
+            std::ranges::replace(hanging.Joints, kHips, kHem);
+            skin = MixWeights(skin, hanging, InverseLerp(0.46f, 0.2f, mGarment.Shape.Positions[i].y));
+        }
     }
     return std::move(mGarment);
 }

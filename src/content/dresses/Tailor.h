@@ -72,8 +72,16 @@ private:
     /// Fits closely round the tops of one pair of legs, given by its right leg.
     void AddShortLegs(int leg, const Fabric& fabric);
 
+    /// Pipes the hole that the tail comes through.
+    void AddTailHole();
+
     Garment mGarment;
     float mRepeat;
+    /// The first vertex of each piece of skirt, and the one after its last.
+    std::vector<std::pair<std::size_t, std::size_t>> mSkirts;
+    /// The piping and the lift of the outermost cloth over the root of the tail.
+    std::optional<Fabric> mTailPiping;
+    float mTailLift = 0;
 };
 
 /// Where collars sit.

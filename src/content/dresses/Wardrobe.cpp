@@ -1,7 +1,9 @@
 #include "content/dresses/Wardrobe.h"
 
+#include "content/dresses/EarRoom.h"
 #include "content/dresses/WingRig.h"
-#include "content/ponies/Skeleton.h"
+#include "content/kit/sculpt/Clay.h"
+#include "content/ponies/Figure.h"
 #include "content/ponies/Worn.h"
 #include "engine/scene/SceneNode.h"
 #include "tables/DressupTemplate.h"
@@ -11,13 +13,25 @@ namespace {
 
 using enum LocationDressUp;
 
+/// Without the triangles that lie wholly inside the pony.
+Garment Fitted(Garment garment) {
+    // Deep enough to stay hidden however the pony bends.
+    constexpr float kDepth = 0.006f;
+    const auto isOutside = [](const Vector3& point) { return pony::BodyDistance(point) > -kDepth; };
+    garment.Key = garment.Key.value_or(garment.Shape.Colors.front());
+    garment.Shape = kit::sculpt::Excerpt(garment.Shape, [&](const kit::sculpt::Triangle& corners) {
+        return std::ranges::any_of(corners, isOutside);
+    });
+    return garment;
+}
+
 Garment Make(const DressupTemplate& dress, const pony::Breed& breed) {
     const int number = std::stoi(dress.ResName.substr(dress.ResName.size() - 2));
     switch (dress.Type) {
-        case Clothes: return MakeClothes(number);
-        case Leg: return MakeLegwear(number);
+        case Clothes: return Fitted(MakeClothes(number));
+        case Leg: return Fitted(MakeLegwear(number));
         case Face: return MakeFace(number);
-        case Hair: return MakeHair(number, breed);
+        case Hair: return Fitted(MakeHair(number, breed));
         case Hat: return MakeHat(number);
         case Wings: return MakeWings(number);
         case Shoes: return MakeShoe();
@@ -35,6 +49,7 @@ void RegisterWardrobe() {
             pony::Worn* worn = root.Add<pony::Worn>();
             worn->Source = [&dress] { return LookOf(dress, pony::BreedOf(1)); };
             if (dress.Type == Wings) worn->Joints = AddWingRig(root);
+            if (dress.Type == Hat) root.Add<EarRoom>();
         });
     }
 }

@@ -29,7 +29,7 @@ class Misting : public Component {
         // Not from nothing, since what cannot be seen takes no touch.
         mist->SetAlpha(0.05f);
         Tweens::Kill(mist);
-        Tweens::Fade(mist, 0.52f, 0.5f);
+        Tweens::Fade(mist, 0.55f, 0.5f);
     }
 };
 
@@ -55,9 +55,9 @@ void AddCaption(SceneNode* parent, std::string name, std::string text, float y) 
 void BuildRing(SceneNode& root) {
     SceneNode* layer = AddLayer(&root, "Layer", kRingDepth);
 
-    // Large enough to cover the screen from its corner and from its middle.
-    Sprite* mask = AddPicture(layer, "EventMask", "White", {}, Vector2(6000, 2000));
-    mask->SetTint(Lighter(kCream, 0.4f));
+    // Large enough to cover the screen from its corner and from its middle. It is clear within the wheel,
+    // where the called pony stands.
+    Sprite* mask = AddPicture(layer, "EventMask", "GameMist", {}, Vector2(6000, 2000));
     mask->Node()->Add<Misting>();
     mask->AddFollowingCollider();
     mask->Node()->Add<DragObject>()->CanDragMove = false;

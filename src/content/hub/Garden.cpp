@@ -8,7 +8,7 @@
 #include "content/kit/Scenery.h"
 #include "content/kit/Sparkles.h"
 #include "content/kit/Wind.h"
-#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace fw::content {
 namespace {
@@ -60,9 +60,8 @@ Shape GateWay() {
 /// Along x from the origin. Its pickets are flat: they are only ever seen from the front.
 Shape Pickets(float length) {
     constexpr float kSpacing = 0.2f;
-    const Shape picket =
-        Flat(outline::Arch(0.125f, 0.33f, 4)).Gradient(Darker(kCream, 0.55f), Lighter(kCream, 0.5f));
-    const Shape rail = Flat(outline::Rectangle(length, 0.045f)).Paint(Darker(kCream, 0.6f));
+    const Shape picket = Flat(outline::Arch(0.125f, 0.33f, 4)).Gradient(Lighter(kLilac, 0.45f), kSnow);
+    const Shape rail = Flat(outline::Rectangle(length, 0.045f)).Paint(Lighter(kLilac, 0.3f));
     return (picket.Row(static_cast<int>(std::lround(length / kSpacing)), kRight * kSpacing) +
             rail.At({{0, 0.11f, 0.02f}, {0, 0.23f, 0.02f}}))
         .Move(length / 2, 0, 0);
@@ -154,7 +153,7 @@ void SprinkleLawn(Planting& planting) {
 }  // namespace
 
 void AddGarden(SceneNode* still, SceneNode* moving) {
-    AddShape(still, "Turf", Turf() + GateWay() + Fence());
+    AddShape(still, "Turf", Turf() + GateWay() + Fence())->Get<MeshRenderer>()->KeepsDetail = true;
     Planting planting(Brow, 1.4f);
     planting.KeepClear({{kGateX, 0, 4}, {0.35f, 0, 1.8f}}, 0.9f);
     AddPond(still, moving, planting);

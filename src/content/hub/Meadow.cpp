@@ -34,7 +34,9 @@ void DropUnseenFaces(MeshRenderer& renderer) {
 }  // namespace
 
 SceneNode* AddMeadowCamera(SceneNode* parent) {
-    SceneNode* camera = kit::AddWorldCamera(kZero, kForward, kFieldOfView)->Node();
+    Camera* lens = kit::AddWorldCamera(kZero, kForward, kFieldOfView);
+    lens->DetailTolerance = kMeadowDetail;
+    SceneNode* camera = lens->Node();
     camera->SetName("Camera");
     camera->SetParent(parent);
     camera->SetLocalTransform(kMeadowViewPlace, FromEuler(kMeadowViewTurn), kOne);

@@ -14,6 +14,9 @@ namespace fw::content {
 inline const Vector3 kMeadowViewPlace{0, 2.2f, -4.3f};
 inline const Vector3 kMeadowViewTurn{16, 0, 0};
 
+/// The share of the view's height by which shapes may be simplified: about a pixel.
+inline constexpr float kMeadowDetail = 1.2f / 720;
+
 /// The x and z of the lawn's middle.
 inline const Vector2 kLawnCenter{-0.2f, 1.2f};
 /// Of the ground that the ponies' middles keep to.

@@ -8,7 +8,7 @@
 #include "content/kit/Motions.h"
 #include "content/kit/Scenery.h"
 #include "content/kit/Wind.h"
-#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace fw::content {
 namespace {
@@ -110,7 +110,9 @@ void AddWoods(SceneNode* vale) {
         woods.Scatter(kinds, 8,
                       Within(knoll.Center - Vector2(0, knoll.Radius * 0.2f), 0, knoll.Radius * 0.55f), 0.95f);
     }
-    woods.Build(vale, "Woods");
+    // These are as plain as a tree can be already.
+    for (MeshRenderer* plot : woods.Build(vale, "Woods")->GetAllInChildren<MeshRenderer>())
+        plot->KeepsDetail = true;
 }
 
 Shape HotAirBalloon() {
@@ -155,7 +157,9 @@ void AddHeavens(SceneNode* vale) {
 
 void AddVale(SceneNode* still, SceneNode* moving) {
     SceneNode* vale = AddNode(still, "Vale", kValePlace, {kTilt, 0, 0});
-    AddShape(vale, "Hills", Hills() + Skyline() + Trail(CastleWay(), 2.2f));
+    AddShape(vale, "Hills", Hills() + Skyline() + Trail(CastleWay(), 2.2f))
+        ->Get<MeshRenderer>()
+        ->KeepsDetail = true;
     Place(AddShape(vale, "Castle", FairyCastle(), kBreeze), kCastleHill.Point(kCastleHill.Center, -0.6f), 8,
           1.22f);
     AddWoods(vale);

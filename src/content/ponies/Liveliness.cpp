@@ -31,8 +31,11 @@ void Liveliness::MatchStride(float speed) {
     if (mSpeed < kLeastSpeed) return;
     if (player->IsPlaying(kWalkClip))
         player->State(kWalkClip)->SetSpeed(Clamp(mSpeed / motion::kWalk.Speed(), 0.4f, 2.1f));
-    if (player->IsPlaying(kRunClip))
-        player->State(kRunClip)->SetSpeed(Clamp(mSpeed / motion::kRun.Speed(), 0.65f, 1.5f));
+    if (!player->IsPlaying(kRunClip)) return;
+    // A fast pony does not only patter faster: it takes its time in the air, and so leaps further.
+    ClipState& run = *player->State(kRunClip);
+    const bool isInTheAir = Repeat(run.Time() / run.Length(), 1) > motion::kRunTakeOff;
+    run.SetSpeed(Clamp(mSpeed / motion::kRun.Speed(), 0.65f, isInTheAir ? 0.8f : 2.1f));
 }
 
 void Liveliness::SwingTail(float turnRate) {

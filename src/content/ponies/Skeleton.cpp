@@ -28,6 +28,7 @@ std::vector<Bone> MakeBones() {
         {"TailJoint", kTailSwing, dock},
         {"TailMiddleJoint", kTail, {0, 0.57f, -0.45f}},
         {"TailTipJoint", kTailMiddle, {0, 0.38f, -0.53f}},
+        {"HemJoint", kHips, {0, 0.41f, -0.06f}},
     };
     const std::string legNames[] = {"FrontLeft", "FrontRight", "HindLeft", "HindRight"};
     for (int leg = 0; leg < kLegCount; ++leg) {
@@ -61,6 +62,10 @@ Vector3 RestOf(int joint) {
 
 Vector3 LocalRestOf(int joint) {
     return RestOf(joint) - RestOf(BoneOf(joint).Parent);
+}
+
+Quaternion EarTurn(int ear, float droop) {
+    return FromEuler(-22 * droop, 0, 52 * droop * -SideOf(ear));
 }
 
 std::vector<Matrix4> BindPoses() {

@@ -27,6 +27,8 @@ enum Joint {
     kTail,
     kTailMiddle,
     kTailTip,
+    /// Carries the lower part of a skirt.
+    kHem,
     kFirstThigh,
     kJointCount = kFirstThigh + 12,
 };
@@ -36,6 +38,8 @@ enum Leg { kFrontLeft, kFrontRight, kHindLeft, kHindRight, kLegCount };
 inline constexpr float kThighHeight = 0.34f;
 inline constexpr float kKneeHeight = 0.185f;
 inline constexpr float kAnkleHeight = 0.07f;
+/// Where the longest skirt ends.
+inline constexpr float kHemHeight = 0.125f;
 
 /// A node that clips move to set the expression: x is joy, y is sorrow, z opens the mouth.
 inline constexpr std::string_view kMoodNode = "Mood";
@@ -65,6 +69,9 @@ std::string_view NameOf(int joint);
 Vector3 RestOf(int joint);
 /// In the space of the joint's parent.
 Vector3 LocalRestOf(int joint);
+
+/// The turn of the left (0) or right (1) ear: at 1 it hangs, below 0 it is pricked.
+Quaternion EarTurn(int ear, float droop);
 
 std::vector<Matrix4> BindPoses();
 /// Makes the joints' nodes, and returns them in the order of Joint.

@@ -67,6 +67,7 @@ void AddDressNodes(SceneNode& root, const Breed& breed, const Joints& joints) {
         worn->Joints = joints;
         worn->Source = [&dress, &breed] { return LookOf(dress, breed); };
         if (WornFace* face = node->Get<WornFace>()) {
+            face->KeepsDetail = true;
             face->Mood = mood;
             face->Number = breed.Number;
         }
@@ -79,6 +80,8 @@ void BuildPony(SceneNode& root, const Breed& breed) {
     const Joints joints = AddSkeleton(root);
     Worn* coat = SceneNode::Create("Coat", &root)->Add<Worn>();
     coat->Joints = joints;
+    // The face lies exactly on the coat, and would part from it if either were simplified.
+    coat->KeepsDetail = true;
     coat->Source = [&breed] { return CoatLook(breed); };
     AddDressNodes(root, breed, joints);
     AddAnchors(root, joints);

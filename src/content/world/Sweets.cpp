@@ -6,6 +6,7 @@
 #include "content/kit/Sparkles.h"
 #include "content/world/Valley.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 
 namespace fw::content {
@@ -80,7 +81,9 @@ void RegisterSweet(const std::string& name, Shape (*make)()) {
             Bob(Sway(Place(sweet, {0, 0.3f, 0}), 30, 2.6f, phase, kUp), 0.14f, 1.8f, phase);
             AddEffect(*AddNode(sweet, "Glitter"), {Glitter(1.4f, 5, 0.55f)});
             AddModel(
-                sweet, "Bubble", "World/Bubble", [] { return Sphere(kBubbleRadius, 14); }, "Bubble");
+                sweet, "Bubble", "World/Bubble", [] { return Sphere(kBubbleRadius, 14); }, "Bubble")
+                ->Get<MeshRenderer>()
+                ->KeepsDetail = true;
             AddBlobShadow(AddNode(&root, "Below", {0, -valley::kFlightHeight, 0}), 0.7f);
         });
 }

@@ -68,9 +68,9 @@ Ref<Material> TurfLook() {
 Shape Cobbles() {
     const Path lane = Lane();
     RandomStream chance(5);
-    return Many(static_cast<int>(lane.size()) - 1, [&](int i) {
+    return Many(static_cast<int>(lane.size()) / 2, [&](int i) {
         const Vector3 at =
-            Mix(lane[i], lane[i + 1], chance.Value()) + Vector3(i % 2 ? 0.35f : -0.35f, 0.0015f, 0);
+            Mix(lane[2 * i], lane[2 * i + 1], chance.Value()) + Vector3(i % 2 ? 0.35f : -0.35f, 0.0015f, 0);
         const Shape stone = Disc(chance.Range(0.2f, 0.3f), kLow).Paint(Mix(kSand, kBiscuit, 0.5f));
         return (stone + stone.Scale(0.55f).Move(i % 2 ? -0.5f : 0.5f, 0, 0.3f)).Move(at);
     });
@@ -134,10 +134,15 @@ void AddWoods(SceneNode* parent) {
                                   RoundTree(kGrass, 3), PineTree(kLeaf), RoundTree(kLilac, 5)};
     const std::vector<Shape> plain{FarTree(),      FarPine(),       FarTree(kGrass),
                                    FarPine(kLeaf), FarTree(kBlush), FarPine()};
+    // The editor looks straight down on those at the sides.
+    const std::vector<Shape> middling{PineTree(kPine, 6), PoplarTree(kLeaf, 6), PineTree(kLeaf, 6),
+                                      PoplarTree(kBlush, 6), PoplarTree(kGrass, 6)};
     woods.Scatter(fine, 11, Between({-kEdge, kEdge}, {kEdge, kEdge + 3}), 1.2f);
     for (const float side : {-1.0f, 1.0f}) {
         woods.Scatter(fine, 8, Between({side * kEdge, -kEdge}, {side * (kEdge + 3), kEdge}), 1.3f);
-        woods.Scatter(plain, 28, Between({side * (kEdge + 5), -30}, {side * 52, 30}), 1.3f);
+        woods.Scatter(middling, 22, Between({side * (kEdge + 2), -30}, {side * 46, 28}), 1.35f);
+        woods.Scatter({Bush(), Bush(kBlush, 1)}, 6,
+                      Between({side * (kEdge - 1), -kEdge}, {side * kEdge, kEdge - 8}), 1.4f);
     }
     woods.Scatter(plain, 32, Between({-50, kEdge + 5}, {50, 44}), 1.1f);
     woods.Scatter(plain, 28, Between({-90, 48}, {90, 95}), 1.2f);
@@ -171,7 +176,7 @@ Path Lane() {
                                 {-1, 0, -24},
                                 {-5, 0, -38},
                                 {0, 0, -52}},
-                               5);
+                               10);
     for (Vector3& point : course) point.y = 0.002f;
     return course;
 }

@@ -6,6 +6,7 @@
 #include "content/world/Controls.h"
 #include "content/world/FlightWake.h"
 #include "content/world/Landmarks.h"
+#include "content/world/Peephole.h"
 #include "content/world/Sweets.h"
 #include "content/world/Valley.h"
 #include "content/world/Wildflowers.h"
@@ -117,6 +118,7 @@ void BuildScene() {
     auto* world = AddNode(nullptr, "MainScene")->Add<MainScene>();
     world->PonyFlyHeight = kFlightHeight;
     AddFlightWake(world);
+    AddPeephole(world);
 }
 
 }  // namespace

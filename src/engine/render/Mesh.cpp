@@ -35,10 +35,12 @@ MeshData& Mesh::Edit() {
 
 const Mesh& Mesh::Coarser(float tolerance) const {
     constexpr float kFinestStep = 0.035f;
+    // Small things, such as a hat, begin with a step of this share of their size.
+    constexpr float kFinestShare = 0.005f;
     constexpr float kStepRatio = 1.7f;
-    if (tolerance < kFinestStep) return *this;
+    float grain = std::min(kFinestStep, kFinestShare * glm::length(LocalBounds().Size()));
+    if (tolerance < grain) return *this;
     std::size_t step = 0;
-    float grain = kFinestStep;
     for (; step + 1 < mCoarser.size() && grain * kStepRatio <= tolerance; ++step) grain *= kStepRatio;
     if (!mCoarser[step]) mCoarser[step] = MakeRef<Mesh>(Coarsened(mData, grain));
     return *mCoarser[step];

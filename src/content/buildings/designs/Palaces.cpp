@@ -115,9 +115,12 @@ Design RoyalCastle() {
                ConeRoof(radius * 1.06f, radius * 2.8f, roof, tileRows, kLow).Up(height) +
                Slit(radius * 0.5f, radius * 0.9f, kGold).Ring(2, radius).Up(height - 0.55f - radius);
     };
+    const Shape window = Slit(0.42f, 0.85f, kGold).Up(0.7f);
     const Shape wall =
         Walls({4.2f, 2, 2.9f}, kBlush) + Merlons(3.1f, 5, 0.22f, kSnow).Move(0, 2, 1.34f).MirrorZ() +
         Merlons(1.8f, 3, 0.22f, kSnow).TurnY(90).Move(1.99f, 2, 0).MirrorX() +
+        OnFront(window.Row(2, kRight * 0.8f), 4.2f).TurnY(90).MirrorX() +
+        OnFront(window.Row(4, kRight * 0.75f), 2.9f).TurnY(180) +
         OnFront(
             Gate(1.05f, 1.4f, kViolet, kGold) + Banner(0.42f, 0.95f, kViolet).Move(1.15f, 1.75f, 0).MirrorX(),
             2.9f);

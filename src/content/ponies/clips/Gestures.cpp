@@ -33,8 +33,8 @@ void SitDown(Pose& pose, float share) {
     pose.Head.x += 30 * share;
     pose.Tail.x += 62 * share;
     for (int leg : {kHindLeft, kHindRight})
-        pose.Hooves[leg] = {Vector3(0.12f * SideOf(leg), 0, 0.27f) * share, -68 * share};
-    for (int leg : {kFrontLeft, kFrontRight}) pose.Hooves[leg].Offset.z = 0.02f * share;
+        pose.Hooves[leg] = {Vector3(0.135f * SideOf(leg), 0, 0.21f) * share, -68 * share};
+    for (int leg : {kFrontLeft, kFrontRight}) pose.Hooves[leg].Offset.z = 0.05f * share;
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ struct Gait {
 
 inline constexpr Gait kWalk{0.8f, 0.23f, 0.58f};
 inline constexpr Gait kRun{0.5f, 0.23f, 0.3f};
+/// From this progress to the end of a stride of the run, no hoof is down.
+inline constexpr float kRunTakeOff = 0.8f;
 
 Pose Walk(float t);
 Pose Prance(float t);

@@ -88,8 +88,18 @@ void FollowThrough(Frame& frame, const Take& take, int now) {
     }
     for (int ear = 0; ear < 2; ++ear) {
         const float droop = pose.EarDroop[ear] + flop(now - 2, 12) / 60;
-        frame.Rotations[kLeftEar + ear] = FromEuler(-22 * droop, 0, 52 * droop * -SideOf(ear));
+        frame.Rotations[kLeftEar + ear] = EarTurn(ear, droop);
     }
+}
+
+/// Keeps a skirt hanging straight when the pony rears or sits, and gathers it where it meets the ground.
+void HangSkirt(Frame& frame, const Pose& pose, const Vector3& hipsAt, const Quaternion& hipsTurn) {
+    constexpr float kClearance = 0.025f;
+    // In the air the hind legs go with the body, and so must the cloth that covers them.
+    const float grounded = 1 - pose.Hooves[kHindLeft].Carried;
+    frame.Rotations[kHem] = FromEuler(std::max(-pose.Turn.x - pose.Hips.x, 0.0f) * grounded, 0, 0);
+    const float hem = hipsAt.y - RestOf(kHips).y + kHemHeight;
+    frame.Positions[kHem] = glm::inverse(hipsTurn) * (kUp * std::max(kClearance - hem, 0.0f));
 }
 
 Frame Solve(const Take& take, int now) {
@@ -105,9 +115,11 @@ Frame Solve(const Take& take, int now) {
 
     const Quaternion& body = frame.Rotations[kBody];
     const Vector3 hipsAt = frame.Positions[kBody] + body * frame.Positions[kHips];
+    const Quaternion hips = body * frame.Rotations[kHips];
+    HangSkirt(frame, pose, hipsAt, hips);
     for (int leg = 0; leg < kLegCount; ++leg) {
         Reach(frame, leg, pose.Hooves[leg], IsFront(leg) ? frame.Positions[kBody] : hipsAt,
-              IsFront(leg) ? body : body * frame.Rotations[kHips]);
+              IsFront(leg) ? body : hips);
     }
     return frame;
 }
@@ -127,7 +139,7 @@ Ref<AnimationClip> ClipOf(const Motion& motion, float seconds, WrapMode wrap) {
         if (joint == kTailSwing) continue;
         const std::string name(NameOf(joint));
         clip->Rotation(name, [&](float time) { return frames[frameAt(time)].Rotations[joint]; });
-        if (joint == kBody || (joint > kFirstThigh && (joint - kFirstThigh) % 3 != 0))
+        if (joint == kBody || joint == kHem || (joint > kFirstThigh && (joint - kFirstThigh) % 3 != 0))
             clip->Position(name, [&](float time) { return frames[frameAt(time)].Positions[joint]; });
     }
     clip->Position(std::string(kMoodNode), [&](float time) {
