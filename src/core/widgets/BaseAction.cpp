@@ -33,7 +33,7 @@ void ActionShowDialog(SceneNode* node, DialogAnimationType kind, OnActionDialogC
     const Tween tween = kind == DialogAnimationType::Scale
                             ? Bounce(node, scale, {{1.2f, 0.2f}, {0.8f, 0.1f}, {1, 0.1f}})
                             : Tweens::Scale(node, scale, kShowTime).SetEase(Ease::OutBack);
-    tween.SetUnscaled().OnComplete([node, onComplete] {
+    tween.OnComplete([node, onComplete] {
         if (onComplete) onComplete(node);
     });
     node->SetActive(true);
@@ -45,7 +45,7 @@ void ActionHideDialog(SceneNode* node, DialogAnimationType kind, OnActionDialogC
     const Tween tween = kind == DialogAnimationType::Scale
                             ? Bounce(node, scale, {{1.3f, 0.2f}, {kHideTo, 0.2f}})
                             : Tweens::Scale(node, scale * kHideTo, kHideTime).SetEase(Ease::InBack);
-    tween.SetUnscaled().OnComplete([node, onComplete] {
+    tween.OnComplete([node, onComplete] {
         node->SetActive(false);
         if (onComplete) onComplete(node);
     });

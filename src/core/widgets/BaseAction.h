@@ -7,8 +7,7 @@ namespace fw {
 class SceneNode;
 
 /// The scale animations with which dialogs open and close. Both are relative to the node's scale at the
-/// call, and both cancel the node's earlier tweens along with their callbacks. They run on real time:
-/// a dialog that covers the pause menu must still open and close.
+/// call, and both cancel the node's earlier tweens along with their callbacks.
 namespace BaseAction {
 
 enum class DialogAnimationType {

@@ -55,7 +55,7 @@ void PopupBoxBase::Show(float delay, EventPopupBoxBase onshowed) {
 }
 
 void PopupBoxBase::DoShow() {
-    Tweens::Fade(mMask, mMaskAlpha, kDimTime).SetUnscaled();
+    Tweens::Fade(mMask, mMaskAlpha, kDimTime);
     mEventMask->Node()->SetActive(true);
     BaseAction::ActionShowDialog(mContent, mPopType, [this](SceneNode*) {
         if (const Action callback = mOnShowed) callback();
@@ -69,7 +69,7 @@ void PopupBoxBase::Hide(EventPopupBoxBase onhide, bool autoDestroy) {
     mOnHide = std::move(onhide);
     CancelCalls(kDoShow);
     Tweens::Kill(mMask);
-    Tweens::Fade(mMask, 0, kUndimTime).SetUnscaled();
+    Tweens::Fade(mMask, 0, kUndimTime);
     mEventMask->Node()->SetActive(true);
     BaseAction::ActionHideDialog(mContent, mPopType, [this, autoDestroy](SceneNode* content) {
         if (const Action callback = mOnHide) callback();

@@ -80,7 +80,11 @@ void IngameUiControl::OnEscape() {
     Log::Info("Escaped pressed ");
     // A pause begun behind the touch mask could not be ended by touch, and would outlast a scene switch.
     if (PBase::IsLoading || !GameManager::Instance().Pbase->IsSceneTouchEnabled()) return;
-    if (Time::Scale() != 0) return OnButtonClick("Pause");
+    if (Time::Scale() != 0) {
+        // Popups open and close on game time, so one over the pause menu would cover it for good.
+        if (SceneNode::FindAllOfType<PopupBoxBase>().empty()) OnButtonClick("Pause");
+        return;
+    }
     for (UIPause* box : SceneNode::FindAllOfType<UIPause>()) box->OnButtonClick("BtnPlayAgain");
     OnButtonClick("PlayAgain");
 }
