@@ -10,10 +10,6 @@ Daylight Daylight::Candy() {
     return {.Zenith = Color::Hex(0x9CA8F8), .Middle = Color::Hex(0xE2BDF7), .Horizon = Color::Hex(0xFFE3EE)};
 }
 
-Daylight Daylight::Sunset() {
-    return {.Zenith = Color::Hex(0x9D9AF0), .Middle = Color::Hex(0xFFB9C9), .Horizon = Color::Hex(0xFFE7BC)};
-}
-
 SceneNode* AddDaylight(SceneNode* parent, const Daylight& daylight) {
     ShaderGlobals::SetColor("_HazeColor", daylight.Horizon.WithAlpha(daylight.HazeStrength));
     ShaderGlobals::SetVector("_HazeRange", {daylight.HazeRange, 0, 0});

@@ -16,8 +16,6 @@ struct Daylight {
 
     /// A rosy sky for sweet and dreamy places.
     static Daylight Candy();
-    /// A golden late afternoon.
-    static Daylight Sunset();
 };
 
 /// For a scene's recipe: adds the node "Sky" and sets the haze.

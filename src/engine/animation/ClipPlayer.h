@@ -27,9 +27,6 @@ public:
     bool HasClip(std::string_view name) const;
     std::vector<std::string> ClipNames() const;
 
-    const std::string& DefaultClip() const { return mDefaultClip; }
-    void SetDefaultClip(std::string name) { mDefaultClip = std::move(name); }
-
     /// Null when there is no such clip.
     ClipState* State(std::string_view name);
     ClipState* DefaultState() { return State(mDefaultClip); }

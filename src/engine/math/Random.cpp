@@ -33,11 +33,6 @@ Vector3 RandomStream::OnUnitSphere() {
     return {radius * std::cos(angle), y, radius * std::sin(angle)};
 }
 
-Vector3 RandomStream::InsideUnitSphere() {
-    const Vector3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
-
 Vector2 RandomStream::InsideUnitCircle() {
     const float angle = Value() * kTau;
     return Vector2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());

@@ -19,7 +19,6 @@ public:
     int Range(int low, int high);
     float Range(float low, float high);
     Vector3 OnUnitSphere();
-    Vector3 InsideUnitSphere();
     Vector2 InsideUnitCircle();
 
 private:

@@ -51,7 +51,6 @@ public:
     /// A kinematic body is moved by its transform alone. It pushes other bodies and reports contacts.
     bool IsKinematic() const { return mKinematic; }
     void SetKinematic(bool kinematic);
-    unsigned Frozen() const { return mFrozen; }
     void SetFrozen(unsigned axes);
 
     const Vector3& Velocity() const { return mVelocity; }

@@ -9,7 +9,6 @@ namespace fw {
 /// swings round with a kinematic one.
 class SpringJoint : public Component {
 public:
-    RigidBody* ConnectedBody() const { return mConnected; }
     /// Without one the joint holds on to the world.
     void SetConnectedBody(RigidBody* body);
 

@@ -24,8 +24,6 @@ struct FrameCounts {
 void Open(const Options& options);
 void Close();
 
-bool IsFullscreen();
-void SetFullscreen(bool fullscreen);
 /// Gives the Screen the window's present size in pixels. Nothing when headless.
 void MatchScreenToWindow();
 

@@ -40,7 +40,6 @@ public:
     /// Further values, named like the shader's uniforms. One that was not set reads as the shader's
     /// default, or as zero.
     float NamedFloat(std::string_view name) const { return NamedVector(name).x; }
-    Color NamedColor(std::string_view name) const { return ToColor(NamedVector(name)); }
     Vector4 NamedVector(std::string_view name) const;
     void SetFloat(std::string_view name, float value) { mValues.Set(name, {value, 0, 0, 0}); }
     void SetColor(std::string_view name, const Color& value) { mValues.Set(name, ToVector(value)); }

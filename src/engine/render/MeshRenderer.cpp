@@ -82,10 +82,6 @@ Bounds MeshRenderer::WorldBounds() const {
     return mBounds.Box;
 }
 
-bool MeshRenderer::IsVisible() const {
-    return IsInAny(RunningViews(), *this);
-}
-
 void MeshRenderer::ReportVisibility() {
     const auto isThis = [this](const Watched& watched) { return watched.Renderer.Get() == this; };
     if (std::ranges::none_of(gWatched, isThis)) gWatched.push_back({this});

@@ -26,8 +26,6 @@ public:
     /// Just the node's position while there is no mesh.
     virtual Bounds WorldBounds() const;
 
-    /// Whether a running camera has it in view just now.
-    bool IsVisible() const;
     /// Asks for HandleVisibility to be sent to the node. Clones do not inherit the request.
     void ReportVisibility();
     /// For the frame loop; see Graphics::UpdateVisibility.

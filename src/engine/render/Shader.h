@@ -12,7 +12,6 @@ namespace fw {
 inline constexpr int kOpaqueQueue = 2000;
 inline constexpr int kSkyQueue = 2500;
 inline constexpr int kTransparentQueue = 3000;
-inline constexpr int kOverlayQueue = 4000;
 
 enum class BlendMode { Off, Alpha, Premultiplied, Additive, Multiply };
 enum class CullMode { Back, Front, Off };

@@ -27,10 +27,6 @@ SceneNode* SceneNode::Find(std::string_view path) {
     return SearchActive(Roots(), [&](SceneNode& node) { return Follow(node, path); });
 }
 
-SceneNode* SceneNode::FindWithTag(std::string_view tag) {
-    return SearchActive(Roots(), [&](SceneNode& node) { return node.mTag == tag ? &node : nullptr; });
-}
-
 std::vector<SceneNode*> SceneNode::FindAllWithTag(std::string_view tag) {
     std::vector<SceneNode*> found;
     SearchActive(Roots(), [&](SceneNode& node) -> SceneNode* {

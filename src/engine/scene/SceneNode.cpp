@@ -94,13 +94,6 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldTransform) {
     if (mActive != wasActive) LifeCycle::SyncSubtree(*this);
 }
 
-void SceneNode::SetSiblingIndex(int index) {
-    if (!IsAlive()) return;
-    Unlink();
-    auto& siblings = mParent ? mParent->mChildren : gRoots;
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 void SceneNode::Link(SceneNode* parent) {
     if (parent && !parent->IsAlive()) {
         // Asked for by a call that outlived its node: the newcomer goes the same way, unseen.

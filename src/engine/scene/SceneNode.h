@@ -20,7 +20,6 @@ public:
     /// The first active node of that name. In "A/B/C" the first name may be anywhere; the rest are direct
     /// children, active or not.
     static SceneNode* Find(std::string_view path);
-    static SceneNode* FindWithTag(std::string_view tag);
     static std::vector<SceneNode*> FindAllWithTag(std::string_view tag);
     static const std::vector<SceneNode*>& Roots();
     /// How many nodes there are, active or not.
@@ -71,7 +70,6 @@ public:
     bool IsWithin(const SceneNode* ancestor) const;
     /// Becomes the last child of `parent` (or a root), keeping its world transform or else its local one.
     void SetParent(SceneNode* parent, bool keepWorldTransform = true);
-    void SetSiblingIndex(int index);
 
     /// A copy of the subtree with the same names and local transform, woken once it is whole.
     SceneNode* Clone(SceneNode* parent = nullptr) const;
@@ -113,7 +111,6 @@ public:
     void MoveAlongSelf(const Vector3& offset) { MoveInWorld(Rotation() * offset); }
     void TurnInWorld(const Vector3& degrees) { SetRotation(FromEuler(degrees) * Rotation()); }
     void TurnAboutSelf(const Vector3& degrees);
-    void TurnAround(const Vector3& point, const Vector3& axis, float degrees);
     /// Turns +z towards the point; nothing when it is the node's own position.
     void LookAt(const Vector3& point, const Vector3& up = kUp);
 

@@ -56,12 +56,6 @@ void SceneNode::TurnAboutSelf(const Vector3& degrees) {
     SetLocalRotation(glm::normalize(mLocalRotation * FromEuler(degrees)));
 }
 
-void SceneNode::TurnAround(const Vector3& point, const Vector3& axis, float degrees) {
-    const Quaternion turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 void SceneNode::LookAt(const Vector3& point, const Vector3& up) {
     const Vector3 direction = Normalized(point - Position());
     if (direction != kZero) SetRotation(LookRotation(direction, up));

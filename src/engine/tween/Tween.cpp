@@ -156,12 +156,6 @@ void Tweens::Complete(const Object* target) {
     ForEachOf(target, [](TweenTrack& track) { track.Complete(); });
 }
 
-bool Tweens::IsTweening(const Object* target) {
-    bool found = false;
-    ForEachOf(target, [&](TweenTrack&) { found = true; });
-    return found;
-}
-
 void Tweens::KillAll() {
     ForEachLive([](TweenTrack& track) {
         if (!track.Spared) track.End();

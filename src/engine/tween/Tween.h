@@ -146,7 +146,6 @@ Tween DelayedAction(const Object* owner, float seconds, Action action);
 /// By target. A sequence also counts as a tween of each of its steps' targets.
 void Kill(const Object* target);
 void Complete(const Object* target);
-bool IsTweening(const Object* target);
 void KillAll();
 
 int ActiveCount();

@@ -36,11 +36,6 @@ void Button::AddClickMessage(Component* target, std::string name) {
     if (std::ranges::none_of(mMessages, isSame)) mMessages.push_back({target, std::move(name)});
 }
 
-void Button::ClearClicks() {
-    OnClick.Clear();
-    mMessages.clear();
-}
-
 std::string Button::NormalSprite() const {
     const Sprite* sprite = StateSprite();
     return mCoveredSprite.empty() && sprite ? sprite->SpriteName() : mCoveredSprite;

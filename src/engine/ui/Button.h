@@ -27,8 +27,6 @@ public:
     /// A click calls the target's HandleMessage with that name and the button's node. A clone keeps these,
     /// and calls the clone of a target that was cloned with it. A pair is added only once.
     void AddClickMessage(Component* target, std::string name);
-    /// Forgets the listeners and the messages.
-    void ClearClicks();
 
     /// The node, this one or one below it, whose widgets take the tints and whose first sprite shows the
     /// states. Empty stands for the button's own.

@@ -34,11 +34,6 @@ void Slider::SetForeground(Sprite* foreground) {
     Show();
 }
 
-void Slider::SetThumb(SceneNode* thumb) {
-    mThumb = thumb;
-    Show();
-}
-
 void Slider::HandlePress(bool down) {
     if (down) FollowTouch();
 }
@@ -48,11 +43,7 @@ void Slider::HandleDrag(Vector2) {
 }
 
 void Slider::Show() {
-    if (!mForeground) return;
-    mForeground->SetFillAmount(mValue);
-    const auto track = TrackOf(*mForeground);
-    if (!track || !mThumb) return;
-    mThumb->SetPosition(mForeground->Node()->ToWorld({Mix(track->first, track->second, mValue), 0}));
+    if (mForeground) mForeground->SetFillAmount(mValue);
 }
 
 void Slider::FollowTouch() {

@@ -14,8 +14,6 @@ public:
     Event<void(float)> OnChange;
 
     void SetForeground(Sprite* foreground);
-    /// Rides on the end of a straight fill.
-    void SetThumb(SceneNode* thumb);
 
     void HandlePress(bool down) override;
     void HandleDrag(Vector2 delta) override;
@@ -26,7 +24,6 @@ private:
 
     float mValue = 1;
     Handle<Sprite> mForeground;
-    Handle<SceneNode> mThumb;
 };
 
 }  // namespace fw

@@ -16,19 +16,12 @@ Material* MaterialOf(const SceneNode& node) {
 }  // namespace
 
 void Tweener::PlayForward() {
-    mReversed = false;
-    SetEnabled(true);
-}
-
-void Tweener::PlayReverse() {
-    mReversed = true;
     SetEnabled(true);
 }
 
 void Tweener::ResetToBeginning() {
     mProgress = 0;
     mWaited = 0;
-    mReversed = false;
     Apply(0);
 }
 
@@ -38,16 +31,15 @@ void Tweener::Update() {
         mWaited += elapsed;
         return;
     }
-    const float step = Duration > 0 ? elapsed / Duration : 1;
-    mProgress += mReversed ? -step : step;
+    mProgress += Duration > 0 ? elapsed / Duration : 1;
 
     if (Repeat != Style::Once) {
         mProgress = fw::Repeat(mProgress, Repeat == Style::Loop ? 1 : 2);
         return Apply(Evaluate(Curve, PingPong(mProgress, 1)));
     }
     // Forgives the rounding of durations that are whole frames.
-    const bool isOver = (mReversed ? mProgress : 1 - mProgress) < 1e-4f;
-    if (isOver) mProgress = mReversed ? 0 : 1;
+    const bool isOver = 1 - mProgress < 1e-4f;
+    if (isOver) mProgress = 1;
     Apply(Evaluate(Curve, Clamp01(mProgress)));
     if (!isOver) return;
     SetEnabled(false);

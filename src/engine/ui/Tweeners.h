@@ -20,10 +20,9 @@ public:
     bool IgnoresTimeScale = true;
     Event<void()> OnFinished;
 
-    /// Both enable it and go on from where it is.
+    /// Enables it; it goes on from where it is.
     void PlayForward();
-    void PlayReverse();
-    /// Back to the From value, heading forwards, with the delay still to come.
+    /// Back to the From value, with the delay still to come.
     void ResetToBeginning();
 
 protected:
@@ -35,7 +34,6 @@ private:
 
     float mProgress = 0;
     float mWaited = 0;
-    bool mReversed = false;
 };
 
 /// `Self` has Read and Write for the value.

@@ -70,10 +70,6 @@ Shape Shape::Turn(const Quaternion& rotation) const {
     return Transform(ComposeMatrix(kZero, rotation));
 }
 
-Shape Shape::Aim(const Vector3& direction) const {
-    return Turn(FromToRotation(kUp, direction));
-}
-
 Shape Shape::Scale(const Vector3& factors) const {
     return Transform(ComposeMatrix(kZero, kNoRotation, factors));
 }

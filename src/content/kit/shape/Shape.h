@@ -45,8 +45,6 @@ public:
     Shape TurnY(float degrees) const { return Turn(FromEuler(0, degrees, 0)); }
     /// Positive is anticlockwise as seen from the front.
     Shape TurnZ(float degrees) const { return Turn(FromEuler(0, 0, degrees)); }
-    /// Turns +y to `direction`.
-    Shape Aim(const Vector3& direction) const;
     Shape Scale(float factor) const { return Scale(Vector3(factor)); }
     /// Negative factors mirror.
     Shape Scale(const Vector3& factors) const;

@@ -122,14 +122,6 @@ int Device::Generation() {
     return gGeneration;
 }
 
-bool Graphics::IsFullscreen() {
-    return gVisible && (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
-void Graphics::SetFullscreen(bool fullscreen) {
-    if (gVisible) SDL_SetWindowFullscreen(gWindow, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
 void Graphics::MatchScreenToWindow() {
     if (!gVisible) return;
     int width = 0;

@@ -27,8 +27,12 @@ public:
 
 private:
     struct Samples {
-        GlObject Framebuffer{glGenFramebuffers, glDeleteFramebuffers};
-        GlObject Color{glGenRenderbuffers, glDeleteRenderbuffers};
+        Samples()
+            : Framebuffer(glGenFramebuffers, glDeleteFramebuffers),
+              Color(glGenRenderbuffers, glDeleteRenderbuffers) {}
+
+        GlObject Framebuffer;
+        GlObject Color;
     };
 
     GLuint DrawnFramebuffer() const { return mSamples ? mSamples->Framebuffer : mFramebuffer; }
