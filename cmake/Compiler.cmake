@@ -27,6 +27,8 @@ if(FERNWHISTLE_SANITIZE)
   target_compile_options(fernwhistle_options INTERFACE ${sanitizers} -fno-omit-frame-pointer)
   target_compile_definitions(fernwhistle_options INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(fernwhistle_options INTERFACE ${sanitizers})
+  add_library(keep_libraries_loaded OBJECT tests/KeepLibrariesLoaded.c)
+  target_link_libraries(fernwhistle_options INTERFACE keep_libraries_loaded $<TARGET_OBJECTS:keep_libraries_loaded>)
 endif()
 
 find_program(CCACHE ccache)
