@@ -21,12 +21,12 @@ void AddChoice(SceneNode* page, std::string name, const std::string& picture, st
 void BuildLevels(const MenuPanels& panels) {
     constexpr float kWidth = 256;
     constexpr float kStep = 268;
-    SceneNode* page = AddPage(panels.LevelSelection, {916, 500}, Words("Where to?", "去哪里？"), kRose);
+    SceneNode* page = AddPage(panels.LevelSelectionParent, {916, 500}, Words("Where to?", "去哪里？"), kRose);
     AddChoice(page, "Level1", "MenuLevelCountry", Words("Meadow", "草地"), kLeaf, -kStep, kWidth);
     AddChoice(page, "Level2", "MenuLevelTown", Words("Town", "小镇"), kTangerine, 0, kWidth);
     AddChoice(page, "Level3", "MenuLevelNight", Words("Night", "夜晚"), kViolet, kStep, kWidth);
-    AddBackButton(panels.LevelSelection, "BACK");
-    BindButtons(AddMenu<levelSelection>(panels.LevelSelection, panels), &levelSelection::OnButtonClick);
+    AddBackButton(panels.LevelSelectionParent, "BACK");
+    BindButtons(AddMenu<levelSelection>(panels.LevelSelectionParent, panels), &levelSelection::OnButtonClick);
 }
 
 void BuildControls(const MenuPanels& panels) {

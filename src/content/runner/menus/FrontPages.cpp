@@ -29,28 +29,29 @@ Button* AddCaptionedButton(SceneNode* parent, std::string name, const std::strin
 }  // namespace
 
 void BuildMain(const MenuPanels& panels) {
-    SceneNode* title = PopIn(AddGroup(AddAnchor(panels.Main, "Top", Side::Top), "Title", {0, -112}));
+    SceneNode* title =
+        PopIn(AddGroup(AddAnchor(panels.MainMenuParent, "Top", Side::Top), "Title", {0, -112}));
     Bob(AddIcon(title, LogoSprite(), {0, -6}, 480)->Node(), 4, 3);
 
-    SceneNode* left = AddAnchor(panels.Main, "BottomLeft", Side::BottomLeft);
+    SceneNode* left = AddAnchor(panels.MainMenuParent, "BottomLeft", Side::BottomLeft);
     AddCaptionedButton(left, "Missions", "MenuList", Words("Missions", "任务"), kViolet, {92, 92}, 136);
     AddCaptionedButton(left, "Store", "IconShop", Words("Store", "商店"), kRose, {244, 92}, 136);
 
-    SceneNode* play = AddAnchor(panels.Main, "BottomRight", Side::BottomRight, {-124, 122});
+    SceneNode* play = AddAnchor(panels.MainMenuParent, "BottomRight", Side::BottomRight, {-124, 122});
     AddRays(play, {}, 300);
     Pulse(AddCaptionedButton(play, "Play", "IconPlay", Words("Play", "开始"), kLeaf, {}, 180)->Node(), 0.04f,
           1.4f);
 
-    AddRoundButton(AddAnchor(panels.Main, "TopLeft", Side::TopLeft), "Exit", "MenuDoor", kTangerine,
+    AddRoundButton(AddAnchor(panels.MainMenuParent, "TopLeft", Side::TopLeft), "Exit", "MenuDoor", kTangerine,
                    {kCornerInset, -kCornerInset});
-    SceneNode* column = AddAnchor(panels.Main, "TopRight", Side::TopRight, {-58, -150});
+    SceneNode* column = AddAnchor(panels.MainMenuParent, "TopRight", Side::TopRight, {-58, -150});
     AddRoundButton(column, "Credits", "IconInfo", kViolet, {}, kSmallButton);
     SceneNode* links = AddGroup(column, "Links");
     AddRoundButton(links, "More", "IconMore", kViolet, {0, -kLeastTouchSize}, kSmallButton);
     AddRoundButton(links, "Review", "IconLike", kViolet, {0, -2 * kLeastTouchSize}, kSmallButton);
     links->SetActive(*GameConst::STORE_APP_MORE_URL != '\0');
 
-    BindButtons(AddMenu<MainMenu>(panels.Main, panels), &MainMenu::OnButtunClick);
+    BindButtons(AddMenu<MainMenu>(panels.MainMenuParent, panels), &MainMenu::OnButtunClick);
 }
 
 void BuildCoins(const MenuPanels& panels) {
@@ -88,19 +89,19 @@ void BuildExit(const MenuPanels& panels) {
 }
 
 void BuildLoading(const MenuPanels& panels) {
-    AddSkyBackdrop(panels.Loading, "Sky");
-    AddPicture(panels.Loading, "Rainbow", "Rainbow", {0, -232})->SetPivot(Side::Bottom);
-    AddDriftingClouds(panels.Loading);
-    AddTwinkles(panels.Loading, {0, 140}, {1500, 400}, 14, kSnow);
+    AddSkyBackdrop(panels.loadingParent, "Sky");
+    AddPicture(panels.loadingParent, "Rainbow", "Rainbow", {0, -232})->SetPivot(Side::Bottom);
+    AddDriftingClouds(panels.loadingParent);
+    AddTwinkles(panels.loadingParent, {0, 140}, {1500, 400}, 14, kSnow);
     for (const float x : {-640.0f, 0.0f, 640.0f})
-        AddPicture(panels.Loading, "Clouds", "CloudBank", {x, -365})->SetPivot(Side::Bottom);
+        AddPicture(panels.loadingParent, "Clouds", "CloudBank", {x, -365})->SetPivot(Side::Bottom);
 
-    AddPicture(panels.Loading, "Medal", CandySkin(Vector2(230), kLilac));
-    Bob(AddIcon(panels.Loading, "IconRun", {0, 8}, 160)->Node(), 8, 0.5f);
-    AddLabel(panels.Loading, "Label", Words("Ready, steady...", "预备……"), {0, -220}, {600, 70}, 52);
-    panels.Loading->Add<LoadingMenu>();
-    panels.Loading->Add<LoadingRotation>()->LoadinBg =
-        AddIcon(panels.Loading, "MenuSpinner", {}, 330)->Node();
+    AddPicture(panels.loadingParent, "Medal", CandySkin(Vector2(230), kLilac));
+    Bob(AddIcon(panels.loadingParent, "IconRun", {0, 8}, 160)->Node(), 8, 0.5f);
+    AddLabel(panels.loadingParent, "Label", Words("Ready, steady...", "预备……"), {0, -220}, {600, 70}, 52);
+    panels.loadingParent->Add<LoadingMenu>();
+    panels.loadingParent->Add<LoadingRotation>()->LoadinBg =
+        AddIcon(panels.loadingParent, "MenuSpinner", {}, 330)->Node();
 }
 
 }  // namespace fw::content::menus

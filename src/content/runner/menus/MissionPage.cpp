@@ -93,7 +93,7 @@ void BuildMissions(const MenuPanels& panels) {
     SceneNode* page = AddPage(panels.Missions, {850, 590}, Words("Missions", "任务"), kLilac);
     auto* missions = panels.Missions->Add<Missions>();
     missions->MissionParent = panels.Missions;
-    missions->mainMenuParent = panels.Main;
+    missions->mainMenuParent = panels.MainMenuParent;
 
     const Handle<SceneNode> tasks = AddGroup(page, "Tasks");
     AddTaskRow(tasks, 0, kBlush, missions->task1, missions->task1_Tickmark);

@@ -35,15 +35,15 @@ MenuPanels AddPanels(SceneNode* parent) {
         panel->SetActive(false);
         return panel;
     };
-    return {.Main = add("MainMenu"),
-            .Loading = add("LoadingPanel"),
-            .PlayerSelection = add("PlayerSelection"),
+    return {.MainMenuParent = add("MainMenu"),
+            .loadingParent = add("LoadingPanel"),
+            .PlayerSelectionMenu = add("PlayerSelection"),
             .ControlSelection = add("ControlSelection"),
             .Credits = add("CreditsMenu"),
-            .BuyPopup = add("BuyPopup"),
+            .buyPopUp = add("BuyPopup"),
             .UnsufficentCoinsForPlayerselection = add("TooFewCoins"),
             .UnsufficentCoinsMenu = add("TooFewCoinsForUpgrade"),
-            .LevelSelection = add("LevelSelection"),
+            .LevelSelectionParent = add("LevelSelection"),
             .Store = add("StoreMenu"),
             .Coins = add("TotalCoins"),
             .Missions = add("MissionMenu"),
@@ -58,7 +58,7 @@ void AddSets(SceneNode* manager, const MenuPanels& panels, Playerselection& sele
     const Handle<SceneNode> parade = AddParade(selection);
     parade->SetActive(false);
     KeepFresh(manager, [=] {
-        const bool isChoosing = panels.PlayerSelection->IsActive() || panels.BuyPopup->IsActive() ||
+        const bool isChoosing = panels.PlayerSelectionMenu->IsActive() || panels.buyPopUp->IsActive() ||
                                 panels.UnsufficentCoinsForPlayerselection->IsActive();
         parade->SetActive(isChoosing);
         lane->SetActive(!isChoosing);

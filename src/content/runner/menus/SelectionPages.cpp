@@ -73,7 +73,7 @@ void AddChosenPortrait(SceneNode* page, const Vector2& at, float diameter) {
 }  // namespace
 
 Playerselection* BuildSelection(const MenuPanels& panels) {
-    SceneNode* panel = panels.PlayerSelection;
+    SceneNode* panel = panels.PlayerSelectionMenu;
     auto* selection = AddMenu<Playerselection>(panel, panels);
     AddNamePlate(panel, *selection);
     AddTray(panel, *selection);
@@ -89,14 +89,14 @@ Playerselection* BuildSelection(const MenuPanels& panels) {
 }
 
 void BuildBuyPopup(const MenuPanels& panels, const Playerselection& selection) {
-    SceneNode* page = AddQuestion(panels.BuyPopup, {660, 500}, Words("Buy this pony?", "买下它吗？"), kRose);
+    SceneNode* page = AddQuestion(panels.buyPopUp, {660, 500}, Words("Buy this pony?", "买下它吗？"), kRose);
     AddRays(page, {-140, 44}, 320, kGold);
     AddChosenPortrait(page, {-140, 44}, 240);
     const Handle<Label> cost = AddCounter(page, "Cost", "IconCoin", {140, 44}, {250, 76});
     KeepFresh(page, [=] { cost->SetText(std::to_string(buyPopUP::PlayerCost)); });
     AddAnswers(page, "NO", "YES", -144);
 
-    auto* popup = AddMenu<buyPopUP>(panels.BuyPopup, panels);
+    auto* popup = AddMenu<buyPopUP>(panels.buyPopUp, panels);
     popup->SelectBtn = selection.playButton;
     popup->BuyBtn = selection.buyButton;
     BindButtons(popup, &buyPopUP::OnButtonClick);

@@ -58,8 +58,8 @@ bool PotionRecipe::OnPotionTouchBegin(DragObject* sender) {
     startRot = sender->Node()->LocalEuler();
     mPotionRight = Numbered(PotionPos, "Potion_RightParticle_0", sender->Tag);
     mPotionWrong = Numbered(PotionPos, "Potion_WrongParticle_0", sender->Tag);
-    if (const SceneNode* mouth = Numbered(PotionPos, "RightPos_0", Scene().mPotionID))
-        mPotionRight->SetPosition(mouth->Position());
+    if (const SceneNode* curRightPos = Numbered(PotionPos, "RightPos_0", Scene().mPotionID))
+        mPotionRight->SetPosition(curRightPos->Position());
     mPotionWrong->SetLocalPosition(kZero);
     mTouchingDrag = sender;
     CancelCalls(kHolding);

@@ -12,8 +12,6 @@ constexpr float kHoldingInterval = 0.1f;
 const Vector3 kStandAway{-0.046f, 0.99f, -8};
 const Vector3 kStandPlace{-0.046f, 0.5f, -1.721f};
 constexpr float kStandTime = 1;
-/// In degrees, either way about x and y.
-constexpr float kMirrorLimit = 50;
 constexpr float kMirrorTime = 0.15f;
 
 /// Gained or lost at each check.
@@ -70,8 +68,8 @@ bool MirrorLightTask::OnCondenserTouchBegin(DragObject*) {
 
 bool MirrorLightTask::OnCondenserMoving(DragObject*, Vector2 delta) {
     Vector3 angles = mCondenserBall->LocalEuler();
-    angles.x = Clamp(DeltaAngle(0, angles.x) + delta.y, -kMirrorLimit, kMirrorLimit);
-    angles.y = Clamp(DeltaAngle(0, angles.y) - delta.x, -kMirrorLimit, kMirrorLimit);
+    angles.x = Clamp(DeltaAngle(0, angles.x) + delta.y, mCondenserMinRot.x, mCondenserMaxRot.x);
+    angles.y = Clamp(DeltaAngle(0, angles.y) - delta.x, mCondenserMinRot.y, mCondenserMaxRot.y);
     Tweens::Kill(mCondenserBall);
     Tweens::TurnLocal(mCondenserBall, angles, kMirrorTime);
     return false;

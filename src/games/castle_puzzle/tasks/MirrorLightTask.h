@@ -40,6 +40,9 @@ private:
     Handle<SceneNode> mCondenser;
     Handle<SceneNode> mCondenserBall;
     Handle<SceneNode> mCondenserHead;
+    /// The mirror's limits, in degrees about x and y.
+    const Vector2 mCondenserMinRot{-50, -50};
+    const Vector2 mCondenserMaxRot{50, 50};
     std::vector<Icicle> mIceList;
     Handle<ParticleSystem> mDropWaterEffect;
     Handle<ParticleSystem> mSteamEffect;

@@ -25,10 +25,10 @@ constexpr float kUnseenSeconds = 1;
 void coinControl::Awake() {
     box = Node()->Get<BoxCollider>();
     originalScale = box->Size() + kUp * kExtraHeight;
-    SetMagnetic(isONMagetPower);
-    PlayerController::switchOnMagnetPower.Add(this, [this] { SetMagnetic(true); });
-    PlayerController::switchOFFMagnetPower.Add(this, [this] { SetMagnetic(false); });
-    PlayerController::gameEnded.Add(this, [this] { Node()->Destroy(); });
+    isONMagetPower ? onMagenetPower() : resetSize();
+    PlayerController::switchOnMagnetPower.Add(this, [this] { onMagenetPower(); });
+    PlayerController::switchOFFMagnetPower.Add(this, [this] { offMagenetPower(); });
+    PlayerController::gameEnded.Add(this, [this] { onGameEnd(); });
 }
 
 void coinControl::Start() {
@@ -37,8 +37,16 @@ void coinControl::Start() {
     if (auto* renderer = Node()->Get<MeshRenderer>()) renderer->ReportVisibility();
 }
 
-void coinControl::SetMagnetic(bool magnetic) {
-    if (box) box->SetSize(magnetic ? Vector3(kMagneticSize) : originalScale);
+void coinControl::onMagenetPower() const {
+    if (box) box->SetSize(Vector3(kMagneticSize));
+}
+
+void coinControl::resetSize() const {
+    if (box) box->SetSize(originalScale);
+}
+
+void coinControl::onGameEnd() const {
+    Node()->Destroy();
 }
 
 void coinControl::PhysicsUpdate() {
@@ -46,9 +54,7 @@ void coinControl::PhysicsUpdate() {
     if (!moveToPlayer) return;
     Node()->SetPosition(
         MoveTowards(Node()->Position(), PlayerController::thisPosition + kFlyGoal, kFlySpeed * Time::kFrame));
-    if (glm::distance(Node()->Position(), PlayerController::thisPosition) >= kCaughtDistance) return;
-    moveToPlayer = false;
-    Node()->DestroyAfter(kCaughtSeconds);
+    if (glm::distance(Node()->Position(), PlayerController::thisPosition) < kCaughtDistance) MoveCoinAway();
 }
 
 void coinControl::MoveToPlayer() {
@@ -56,10 +62,12 @@ void coinControl::MoveToPlayer() {
     moveToPlayer = true;
     box->DestroyNow();
     // One that the magnet caught from afar has been paid too, and must not stay on the track.
-    CallAfter("MoveCoinAway", kFlySeconds, [this] {
-        moveToPlayer = false;
-        Node()->DestroyAfter(kCaughtSeconds);
-    });
+    CallAfter("MoveCoinAway", kFlySeconds, [this] { MoveCoinAway(); });
+}
+
+void coinControl::MoveCoinAway() {
+    moveToPlayer = false;
+    Node()->DestroyAfter(kCaughtSeconds);
 }
 
 void coinControl::HandleVisibility(bool visible) {

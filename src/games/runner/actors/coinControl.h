@@ -19,7 +19,11 @@ private:
     void Awake() override;
     void Start() override;
     void PhysicsUpdate() override;
-    void SetMagnetic(bool magnetic);
+    void onMagenetPower() const;
+    void offMagenetPower() const { resetSize(); }
+    void resetSize() const;
+    void onGameEnd() const;
+    void MoveCoinAway();
 
     /// Degrees by which the next coin starts turned, so that a row ripples.
     static inline int turnCount = 0;

@@ -47,25 +47,35 @@ void IngameUiControl::Completed_MissionsIndications() {
         Preferences::SetInt(toast.Flag, kToastShown);
         missionCompletedText->SetText(GameManager::Instance().GetString(toast.TextId));
         moveIndicatorAnim->SetTrigger("NewPosition");
-        const auto hide = [this] { moveIndicatorAnim->SetTrigger("Previous"); };
+        const auto hide = [this] { MissionIndicatorMove_Start(); };
         if (!toast.InRealTime) return CallAfter("MissionIndicatorMove_Start", kToastSeconds, hide);
         ToolUtils::AddDelayAction(this, kToastSeconds, hide);
         return;
     }
 }
 
+void IngameUiControl::MissionIndicatorMove_Start() const {
+    moveIndicatorAnim->SetTrigger("Previous");
+}
+
 void IngameUiControl::ShowPowerIndicatorAnim(std::string text) {
     powerUpIndicatorText->SetText(std::move(text));
     powerIndicatorAnim->SetTrigger("ShowPowerUp");
-    ToolUtils::AddDelayAction(powerIndicatorAnim, kBannerSeconds,
-                              [banner = powerIndicatorAnim] { banner->SetTrigger("HidePowerUps"); });
+    ToolUtils::AddDelayAction(this, kBannerSeconds, [this] { HidePowerIndicatorAnim(); });
+}
+
+void IngameUiControl::HidePowerIndicatorAnim() const {
+    if (powerIndicatorAnim) powerIndicatorAnim->SetTrigger("HidePowerUps");
 }
 
 void IngameUiControl::ShowHighestIndicatorAnim() {
     highestScoreText->SetText(std::to_string(std::lround(DataType::SavedBestDistance())));
     highestScoreAnim->SetTrigger("ShowHighestScore");
-    CallAfter("HideHighestIndicatorAnim", kBannerSeconds,
-              [this] { highestScoreAnim->SetTrigger("HideHighestScore"); });
+    CallAfter("HideHighestIndicatorAnim", kBannerSeconds, [this] { HideHighestIndicatorAnim(); });
+}
+
+void IngameUiControl::HideHighestIndicatorAnim() const {
+    highestScoreAnim->SetTrigger("HideHighestScore");
 }
 
 }  // namespace fw

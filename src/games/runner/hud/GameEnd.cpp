@@ -17,20 +17,19 @@ namespace {
 constexpr float kCountRate = 0.2f;
 constexpr float kTrackClearSeconds = 1;
 
-}  // namespace
-
-bool GameEnd::Count::Advance(Label& label) {
-    const float before = std::exchange(Shown, Lerp(Shown, Target, kCountRate));
-    if (Target - Shown < 1 || Shown == before) Shown = Target;
-    label.SetText(std::to_string(std::lround(Shown)));
-    return Shown == Target;
+/// Moves `shown` on towards `target` and writes it on the label; true once it has arrived.
+bool CountUp(float& shown, float target, Label& label) {
+    const float before = std::exchange(shown, Lerp(shown, target, kCountRate));
+    if (target - shown < 1 || shown == before) shown = target;
+    label.SetText(std::to_string(std::lround(shown)));
+    return shown == target;
 }
 
+}  // namespace
+
 void GameEnd::Start() {
-    const IngameUiControl& hud = *IngameUiControl::Instance();
-    mCoins.Target = static_cast<float>(hud.addCoins);
-    DataType::Add(DataType::TotalCoins, hud.addCoins);
-    mDistance.Target = hud.inGameDistance;
+    TotalCoins();
+    FinalScoreCount();
     BestScore();
     Preferences::Save();
 
@@ -41,31 +40,44 @@ void GameEnd::Start() {
         obstacles->DestroyAfter(kTrackClearSeconds);
 }
 
+void GameEnd::TotalCoins() {
+    const int reward = IngameUiControl::Instance()->addCoins;
+    TargetCoisCount = static_cast<float>(reward);
+    DataType::Add(DataType::TotalCoins, reward);
+}
+
+void GameEnd::FinalScoreCount() {
+    TargetDistanceCount = IngameUiControl::Instance()->inGameDistance;
+}
+
 void GameEnd::BestScore() {
-    const bool isRecord = DataType::SavedBestDistance() < mDistance.Target;
+    const bool isRecord = DataType::SavedBestDistance() < TargetDistanceCount;
     newBestScore_Image->SetActive(isRecord);
-    if (isRecord) Preferences::SetFloat(DataType::BestDistance, mDistance.Target);
+    if (isRecord) Preferences::SetFloat(DataType::BestDistance, TargetDistanceCount);
     if (isRecord && GameManager::Instance().mPlatform == Platform::Ios) {
         GameCenterManager::Instance()->ReportScore(GAME_CENTER::COIN,
                                                    GameManager::Instance().QueryGemCount());
         GameCenterManager::Instance()->ReportScore(GAME_CENTER::MAX_DISTANCE,
-                                                   static_cast<int>(mDistance.Target));
+                                                   static_cast<int>(TargetDistanceCount));
     }
-    mBest.Shown = mBest.Target = DataType::SavedBestDistance();
-    mBest.Advance(*bestScore);
+    ValueForBestScore = TargetBestScoreCount = DataType::SavedBestDistance();
+    CountUp(ValueForBestScore, TargetBestScoreCount, *bestScore);
     silentScoreUpload.Raise();
 }
 
 void GameEnd::Update() {
     switch (currentState) {
         case endMenuStates::DistanceCount:
-            if (mDistance.Advance(*finalScore)) currentState = endMenuStates::coinCount;
+            if (CountUp(valueForDistance, TargetDistanceCount, *finalScore))
+                currentState = endMenuStates::coinCount;
             break;
         case endMenuStates::coinCount:
-            if (mCoins.Advance(*finalCoins)) currentState = endMenuStates::BestScoreCount;
+            if (CountUp(valueForCoins, TargetCoisCount, *finalCoins))
+                currentState = endMenuStates::BestScoreCount;
             break;
         case endMenuStates::BestScoreCount:
-            if (mBest.Advance(*bestScore)) currentState = endMenuStates::showButtons;
+            if (CountUp(ValueForBestScore, TargetBestScoreCount, *bestScore))
+                currentState = endMenuStates::showButtons;
             break;
         case endMenuStates::showButtons:
             showButtons();

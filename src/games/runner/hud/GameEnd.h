@@ -23,21 +23,19 @@ public:
     void showButtons() const;
 
 private:
-    struct Count {
-        /// Moves on and shows itself; true once it has arrived.
-        bool Advance(Label& label);
-
-        float Target = 0;
-        float Shown = 0;
-    };
-
     void Start() override;
     void Update() override;
+    void TotalCoins();
+    void FinalScoreCount();
     void BestScore();
 
-    Count mDistance;
-    Count mCoins;
-    Count mBest;
+    // Each figure, and how far its count has come.
+    float TargetDistanceCount = 0;
+    float valueForDistance = 0;
+    float TargetCoisCount = 0;
+    float valueForCoins = 0;
+    float TargetBestScoreCount = 0;
+    float ValueForBestScore = 0;
     endMenuStates currentState = endMenuStates::DistanceCount;
 };
 

@@ -61,12 +61,16 @@ void IngameUiControl::Update() {
     totalCoinsAtContinueScreen->SetText(std::to_string(GameManager::Instance().QueryGemCount()));
     if (!isGameEnd) {
         Completed_MissionsIndications();
-        multiplierCountText->SetText("x " + std::to_string(multiplierValue));
+        Multiplier_IngameCount();
         if (!isPause && !mIsRunClosed) Distance_IngameCount();
     } else if (continueScreen->IsActive() && InGameAnimator->CurrentState() == "finish") {
         GameEnd();
     }
     if (Input::WasKeyReleased(Key::Escape)) OnEscape();
+}
+
+void IngameUiControl::Multiplier_IngameCount() const {
+    multiplierCountText->SetText("x " + std::to_string(multiplierValue));
 }
 
 void IngameUiControl::Distance_IngameCount() {
@@ -115,14 +119,19 @@ void IngameUiControl::ContinueScreen() {
 
 void IngameUiControl::BuyContinue() {
     if (!continueScreen->IsActive()) return;
-    continueScreen->SetActive(false);
     const int price = static_cast<int>(continueCoins);
-    if (price > GameManager::Instance().QueryGemCount()) return unSufficentCoins->SetActive(true);
+    if (price > GameManager::Instance().QueryGemCount()) return UnsufficeCoins();
+    continueScreen->SetActive(false);
     PlayerController::Instance()->RespwanPlayer();
     Log::Info("Call Respwan method from Player Controller");
     isGameEnd = false;
     HUD->SetActive(true);
     GameManager::Instance().MinusGem(price);
+}
+
+void IngameUiControl::UnsufficeCoins() const {
+    continueScreen->SetActive(false);
+    unSufficentCoins->SetActive(true);
 }
 
 void IngameUiControl::GameEnd() {

@@ -74,12 +74,17 @@ private:
     void Start() override;
     void Update() override;
 
+    void Multiplier_IngameCount() const;
     void Distance_IngameCount();
     void Completed_MissionsIndications();
+    void MissionIndicatorMove_Start() const;
+    void HidePowerIndicatorAnim() const;
     void ShowHighestIndicatorAnim();
+    void HideHighestIndicatorAnim() const;
     void OnEscape();
     void SetPaused(bool paused);
     void BuyContinue();
+    void UnsufficeCoins() const;
     void RaiseReward(int factor);
 
     int countinueCount = 1;

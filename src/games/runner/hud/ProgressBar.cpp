@@ -18,15 +18,15 @@ bool Drain(Sprite& bar, float duration) {
 
 void ProgressBar::Update() {
     if (IngameUiControl::isPause) return;
-    PlayerController& player = *PlayerController::Instance();
-    if (player.isMagnetIndicator) {
-        if (Drain(*magnetProgressBar, MagnetValue)) player.switchOffMagnet();
-    } else if (player.isMultiplierIndicator) {
-        if (Drain(*multiplierProgressBar, MultiplerValue)) player.switchOffMultiplier();
-    } else if (player.isFlyModeIndicator) {
-        if (Drain(*flyModeProgressBar, JetpackValue)) player.JetPackPowerReset();
-    } else if (player.isJumpModeIndicator) {
-        if (Drain(*jumpModeProgressbar, DoubleJumpValue)) player.PowerJumpReset();
+    PlayerController& playerScript = *PlayerController::Instance();
+    if (playerScript.isMagnetIndicator) {
+        if (Drain(*magnetProgressBar, MagnetValue)) playerScript.switchOffMagnet();
+    } else if (playerScript.isMultiplierIndicator) {
+        if (Drain(*multiplierProgressBar, MultiplerValue)) playerScript.switchOffMultiplier();
+    } else if (playerScript.isFlyModeIndicator) {
+        if (Drain(*flyModeProgressBar, JetpackValue)) playerScript.JetPackPowerReset();
+    } else if (playerScript.isJumpModeIndicator) {
+        if (Drain(*jumpModeProgressbar, DoubleJumpValue)) playerScript.PowerJumpReset();
     }
 }
 

@@ -8,18 +8,19 @@ namespace fw {
 
 void MainMenuScreens::Start() {
     currentScreen = MenuScreens::mainmenu;
-    ShowOnly(Panels.Main);
+    ShowOnly(Panels.MainMenuParent);
 }
 
 void MainMenuScreens::Update() {
     // The buy popup answers the key itself.
-    if (Input::WasKeyPressed(Key::Escape) && !Panels.BuyPopup->IsActive()) GoBack();
+    if (Input::WasKeyPressed(Key::Escape) && !Panels.buyPopUp->IsActive()) GoBack();
 }
 
 void MainMenuScreens::DeActive() const {
-    Switch({Panels.Main, Panels.Loading, Panels.PlayerSelection, Panels.ControlSelection, Panels.Credits,
-            Panels.BuyPopup, Panels.UnsufficentCoinsForPlayerselection, Panels.UnsufficentCoinsMenu,
-            Panels.LevelSelection, Panels.Store, Panels.Coins, Panels.Missions, Panels.Exit},
+    Switch({Panels.MainMenuParent, Panels.loadingParent, Panels.PlayerSelectionMenu, Panels.ControlSelection,
+            Panels.Credits, Panels.buyPopUp, Panels.UnsufficentCoinsForPlayerselection,
+            Panels.UnsufficentCoinsMenu, Panels.LevelSelectionParent, Panels.Store, Panels.Coins,
+            Panels.Missions, Panels.Exit},
            {});
 }
 
@@ -32,15 +33,15 @@ void MainMenuScreens::GoBack() const {
     switch (currentScreen) {
         case MenuScreens::mainmenu: Host::RequestQuit(); break;
         case MenuScreens::ControlselectionMenu:
-            ShowOnly(Panels.LevelSelection);
+            ShowOnly(Panels.LevelSelectionParent);
             currentScreen = MenuScreens::LevelSelectionMenu;
             break;
-        case MenuScreens::ByPopupMenu: ShowOnly(Panels.PlayerSelection); break;
+        case MenuScreens::ByPopupMenu: ShowOnly(Panels.PlayerSelectionMenu); break;
         case MenuScreens::LevelSelectionMenu:
-            ShowOnly(Panels.PlayerSelection);
+            ShowOnly(Panels.PlayerSelectionMenu);
             currentScreen = MenuScreens::playerSelectionMenu;
             break;
-        default: ShowOnly(Panels.Main);
+        default: ShowOnly(Panels.MainMenuParent);
     }
 }
 

@@ -16,7 +16,7 @@ void MenuComponent::Switch(PanelList off, PanelList on) {
 }
 
 void MenuComponent::ReturnToSelection(SceneNode* panel) const {
-    Switch({panel}, {Panels.PlayerSelection});
+    Switch({panel}, {Panels.PlayerSelectionMenu});
     MainMenuScreens::currentScreen = MenuScreens::playerSelectionMenu;
 }
 

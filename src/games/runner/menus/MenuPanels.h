@@ -8,16 +8,16 @@ namespace fw {
 
 /// The panels of the runner's menu scene.
 struct MenuPanels {
-    Handle<SceneNode> Main;
-    Handle<SceneNode> Loading;
-    Handle<SceneNode> PlayerSelection;
+    Handle<SceneNode> MainMenuParent;
+    Handle<SceneNode> loadingParent;
+    Handle<SceneNode> PlayerSelectionMenu;
     Handle<SceneNode> ControlSelection;
     Handle<SceneNode> Credits;
-    Handle<SceneNode> BuyPopup;
+    Handle<SceneNode> buyPopUp;
     Handle<SceneNode> UnsufficentCoinsForPlayerselection;
     /// Nothing opens this one, as upgrades are not on sale.
     Handle<SceneNode> UnsufficentCoinsMenu;
-    Handle<SceneNode> LevelSelection;
+    Handle<SceneNode> LevelSelectionParent;
     Handle<SceneNode> Store;
     /// The balance, which shows beside the other panels.
     Handle<SceneNode> Coins;

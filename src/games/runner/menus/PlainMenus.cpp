@@ -23,18 +23,18 @@ void MainMenu::Start() {
 void MainMenu::OnButtunClick(std::string_view ButtonName) const {
     Click();
     if (ButtonName == "Play") {
-        Switch({Panels.Main}, {Panels.PlayerSelection});
+        Switch({Panels.MainMenuParent}, {Panels.PlayerSelectionMenu});
         MainMenuScreens::currentScreen = MenuScreens::playerSelectionMenu;
     } else if (ButtonName == "Credits") {
-        Switch({Panels.Main}, {Panels.Credits});
+        Switch({Panels.MainMenuParent}, {Panels.Credits});
         MainMenuScreens::currentScreen = MenuScreens::CredtsMenu;
     } else if (ButtonName == "Exit") {
-        Switch({Panels.Main, Panels.Coins}, {Panels.Exit});
+        Switch({Panels.MainMenuParent, Panels.Coins}, {Panels.Exit});
     } else if (ButtonName == "Missions") {
-        Switch({Panels.Main}, {Panels.Missions});
+        Switch({Panels.MainMenuParent}, {Panels.Missions});
         MainMenuScreens::currentScreen = MenuScreens::StoreMenu;
     } else if (ButtonName == "Store") {
-        Switch({Panels.PlayerSelection, Panels.Main}, {Panels.Store});
+        Switch({Panels.PlayerSelectionMenu, Panels.MainMenuParent}, {Panels.Store});
         MainMenuScreens::currentScreen = MenuScreens::StoreMenu;
     } else if (ButtonName == "More" || ButtonName == "Review") {
         ToolUtils::OpenURL(GameConst::STORE_APP_MORE_URL);
@@ -43,11 +43,11 @@ void MainMenu::OnButtunClick(std::string_view ButtonName) const {
 
 void levelSelection::OnButtonClick(std::string_view ButtonName) const {
     Click();
-    if (ButtonName == "BACK") ReturnToSelection(Panels.LevelSelection);
+    if (ButtonName == "BACK") ReturnToSelection(Panels.LevelSelectionParent);
     for (const auto& [button, level] : kLevels) {
         if (ButtonName != button) continue;
         levelName = level;
-        Switch({Panels.LevelSelection}, {Panels.ControlSelection});
+        Switch({Panels.LevelSelectionParent}, {Panels.ControlSelection});
         MainMenuScreens::currentScreen = MenuScreens::ControlselectionMenu;
     }
 }
@@ -55,15 +55,15 @@ void levelSelection::OnButtonClick(std::string_view ButtonName) const {
 void ControlSelection::OnButtonClic(std::string_view ButtonName) const {
     Click();
     if (ButtonName == "AccelarationMode" || ButtonName == "ButtonMode") {
-        Switch({Panels.ControlSelection, Panels.Coins}, {Panels.Loading});
+        Switch({Panels.ControlSelection, Panels.Coins}, {Panels.loadingParent});
     } else if (ButtonName == "Back") {
-        Switch({Panels.ControlSelection}, {Panels.LevelSelection});
+        Switch({Panels.ControlSelection}, {Panels.LevelSelectionParent});
     }
 }
 
 void CreditsMenu::OnButtonClick(std::string_view ButtonName) const {
     Click();
-    if (ButtonName == "Back") Switch({Panels.Credits}, {Panels.Main});
+    if (ButtonName == "Back") Switch({Panels.Credits}, {Panels.MainMenuParent});
 }
 
 void ExitParent::OnButtonClick(std::string_view ButtonName) const {
@@ -71,7 +71,7 @@ void ExitParent::OnButtonClick(std::string_view ButtonName) const {
     if (ButtonName == "Yes") {
         Host::RequestQuit();
     } else if (ButtonName == "No") {
-        Switch({Panels.Exit}, {Panels.Main, Panels.Coins});
+        Switch({Panels.Exit}, {Panels.MainMenuParent, Panels.Coins});
         MainMenuScreens::currentScreen = MenuScreens::ExitDeclined;
     }
 }

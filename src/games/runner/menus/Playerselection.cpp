@@ -52,10 +52,10 @@ void Playerselection::FollowSwipe() {
 void Playerselection::OnButtonClick(std::string_view ButtonName) {
     Click();
     if (ButtonName == "Select") {
-        Switch({Panels.PlayerSelection}, {Panels.Loading});
+        Switch({Panels.PlayerSelectionMenu}, {Panels.loadingParent});
         Scenes::LoadInBackground(kGameplayScene);
     } else if (ButtonName == "Levels") {
-        Switch({Panels.PlayerSelection}, {Panels.LevelSelection});
+        Switch({Panels.PlayerSelectionMenu}, {Panels.LevelSelectionParent});
         MainMenuScreens::currentScreen = MenuScreens::LevelSelectionMenu;
     } else if (ButtonName == "Previous") {
         showPreviousPlayer();
@@ -65,7 +65,7 @@ void Playerselection::OnButtonClick(std::string_view ButtonName) {
         purchasePlayer();
         MainMenuScreens::currentScreen = MenuScreens::UnSufficentCoinsMenu;
     } else if (ButtonName == "Back") {
-        Switch({Panels.PlayerSelection}, {Panels.Main});
+        Switch({Panels.PlayerSelectionMenu}, {Panels.MainMenuParent});
     }
 }
 
@@ -101,10 +101,10 @@ void Playerselection::purchasePlayer() const {
     const int price = RunnerCharacter::At(PlayerIndex).Price;
     if (price == 0) return;
     if (TotalCoins::Static->totalCoins < price) {
-        Switch({Panels.PlayerSelection}, {Panels.UnsufficentCoinsForPlayerselection});
+        Switch({Panels.PlayerSelectionMenu}, {Panels.UnsufficentCoinsForPlayerselection});
     } else {
         buyPopUP::PlayerCost = price;
-        Switch({Panels.PlayerSelection}, {Panels.BuyPopup});
+        Switch({Panels.PlayerSelectionMenu}, {Panels.buyPopUp});
     }
 }
 
@@ -116,11 +116,11 @@ void buyPopUP::OnButtonClick(std::string_view ButtonName) const {
         Preferences::Save();
         Switch({BuyBtn}, {SelectBtn});
     }
-    if (ButtonName == "YES" || ButtonName == "NO") ReturnToSelection(Panels.BuyPopup);
+    if (ButtonName == "YES" || ButtonName == "NO") ReturnToSelection(Panels.buyPopUp);
 }
 
 void buyPopUP::LateUpdate() {
-    if (Input::WasKeyPressed(Key::Escape)) ReturnToSelection(Panels.BuyPopup);
+    if (Input::WasKeyPressed(Key::Escape)) ReturnToSelection(Panels.buyPopUp);
 }
 
 }  // namespace fw

@@ -55,7 +55,7 @@ void StoreMenu::OnButtonClick(std::string_view ButtonName) const {
     } else if (ButtonName == "BuyJumpPower" || ButtonName == "BuyFlyPower") {
         Log::Info("Clicked on buy item3");
     } else if (ButtonName == "Back") {
-        Switch({Panels.Store}, {Panels.Main});
+        Switch({Panels.Store}, {Panels.MainMenuParent});
     }
 }
 

@@ -12,7 +12,7 @@ namespace fw {
 
 void InputController::Update() {
     if (Time::Scale() == 0) {
-        mGesture = Gesture::Idle;
+        toucheCount = Gesture::Idle;
         return;
     }
     if (Input::WasKeyPressed(Key::Down)) RollPlayer();
@@ -20,12 +20,13 @@ void InputController::Update() {
     if (Input::WasKeyPressed(Key::Right)) PlayerController::Instance()->RightSideMoving();
     if (Input::WasKeyPressed(Key::Left)) PlayerController::Instance()->LeftSideMoving();
 
-    if (Input::WasPointerPressed() && mGesture == Gesture::Idle) {
-        mSwipeStart = Input::PointerPosition();
-        mGesture = Gesture::Tracking;
+    if (Input::WasPointerPressed() && toucheCount == Gesture::Idle) {
+        swipe_Initial_X = Input::PointerPosition().x;
+        swipe_Initial_Y = Input::PointerPosition().y;
+        toucheCount = Gesture::Tracking;
     }
-    if (mGesture == Gesture::Tracking) swipeDirection();
-    if (Input::WasPointerReleased()) mGesture = Gesture::Idle;
+    if (toucheCount == Gesture::Tracking) swipeDirection();
+    if (Input::WasPointerReleased()) toucheCount = Gesture::Idle;
 }
 
 void InputController::SpaceBar_Pressed() {
@@ -34,17 +35,19 @@ void InputController::SpaceBar_Pressed() {
 }
 
 void InputController::swipeDirection() {
-    const Vector2 way = Input::PointerPosition() - mSwipeStart;
-    if (glm::length(way) <= Screen::Size().x / tSensitivity) return;
-    mGesture = Gesture::Spent;
-    if (way.y > std::abs(way.x)) {
+    const float present_Input_X = Input::PointerPosition().x - swipe_Initial_X;
+    const float present_Input_Y = Input::PointerPosition().y - swipe_Initial_Y;
+    const float swipe_Distance = glm::length(Vector2(present_Input_X, present_Input_Y));
+    if (swipe_Distance <= Screen::Size().x / tSensitivity) return;
+    toucheCount = Gesture::Spent;
+    if (present_Input_Y > std::abs(present_Input_X)) {
         swipeUp = isJump = true;
-    } else if (-way.y > std::abs(way.x)) {
+    } else if (-present_Input_Y > std::abs(present_Input_X)) {
         swipeDown = isDown = true;
-    } else if (way.x > std::abs(way.y)) {
+    } else if (present_Input_X > std::abs(present_Input_Y)) {
         swipeRight = true;
         PlayerController::Instance()->RightSideMoving();
-    } else if (-way.x > std::abs(way.y)) {
+    } else if (-present_Input_X > std::abs(present_Input_Y)) {
         swipeLeft = true;
         PlayerController::Instance()->LeftSideMoving();
     }

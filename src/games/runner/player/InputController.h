@@ -37,8 +37,10 @@ private:
     void swipeDirection();
     void HoldButton(std::string_view name, bool held);
 
-    Gesture mGesture = Gesture::Idle;
-    Vector2 mSwipeStart;
+    Gesture toucheCount = Gesture::Idle;
+    /// Where the swipe began, in pixels.
+    float swipe_Initial_X = 0;
+    float swipe_Initial_Y = 0;
 };
 
 }  // namespace fw

@@ -118,14 +118,19 @@ void PlayerController::TakeOffIfAsked() {
     }
     input.isJump = false;
     const bool isHigh = std::exchange(doubleJump, false) || powerJump;
-    moveDirection.y =
+    const float jumpSpeed =
         isHigh ? Clamp(speed * kHighJumpFactor, kLeastHighJump, kMostHighJump) : speed * kJumpFactor;
+    moveDirection.y = jumpSpeed;
     if (isHigh && !powerJump) return Play(mPlayerTemp->FlyUp, WrapMode::Once);
     Play(mPlayerTemp->FlyStraight, WrapMode::Loop);
     if (isHigh) return;
-    SoundController::playSoundFromName("Jump");
+    PlayJumpSound();
     DataType::Lower(DataType::MissionJumpCount);
     Log::Info("Jump");
+}
+
+void PlayerController::PlayJumpSound() {
+    SoundController::playSoundFromName("Jump");
 }
 
 void PlayerController::isPlayerOnGround() {
@@ -162,7 +167,8 @@ void PlayerController::HandleControllerHit(const Contact& contact) {
 }
 
 void PlayerController::PlayerLaneChanging() {
-    lanePosition = Lerp(lanePosition, LanesPositions[static_cast<int>(currentLane)], laneShiftSpeed);
+    const float targetLanePosition = LanesPositions[static_cast<int>(currentLane)];
+    lanePosition = Lerp(lanePosition, targetLanePosition, laneShiftSpeed);
 }
 
 void PlayerController::FitShape() {

@@ -106,6 +106,7 @@ private:
     void Run();
     void Fly();
     void TakeOffIfAsked();
+    static void PlayJumpSound();
     void isPlayerOnGround();
     void PlayerLaneChanging();
     void FitShape();
@@ -123,7 +124,9 @@ private:
 
     // Getting hurt.
     void ChangeLane(int step);
+    void ResetPlayerHurtCount() { playeHurtCount = 0; }
     void Smash(SceneNode& thing, TriggerType type);
+    void ResetBarrelPotCount();
     void RunIntoObstacle();
     void Fall();
     void latePlayerAliveOnRespwan();

@@ -37,9 +37,9 @@ void TellChaser(Chaser state) {
 
 void PlayerController::ChangeLane(int step) {
     if (HasFallen()) return;
-    CallAfter("ResetPlayerHurtCount", kForgiveSeconds, [this] { playeHurtCount = 0; });
-    const auto* sides = Node()->Get<PlayerObstacleCheck>();
-    if (step < 0 ? sides->CheckLeftSide() : sides->CheckRightSide()) {
+    CallAfter("ResetPlayerHurtCount", kForgiveSeconds, [this] { ResetPlayerHurtCount(); });
+    const auto* ObstacleCheck = Node()->Get<PlayerObstacleCheck>();
+    if (step < 0 ? ObstacleCheck->CheckLeftSide() : ObstacleCheck->CheckRightSide()) {
         if (Plays(mPlayerTemp->Run)) Play(mPlayerTemp->Failure, WrapMode::Once);
         Log::Info("Debug PlayerHurtCount : {}", playeHurtCount);
         if (++playeHurtCount < kBlockedMovesToFall) return;
@@ -69,10 +69,12 @@ void PlayerController::Smash(SceneNode& thing, TriggerType type) {
         if (isBarrel) Play("0057_Pose_Sit", WrapMode::Loop);
         Fall();
     }
-    CallAfter("ResetBarrelPotCount", kForgiveSeconds, [this] {
-        TellChaser(Chaser::Idle);
-        barrelPotTouche_Count = 0;
-    });
+    CallAfter("ResetBarrelPotCount", kForgiveSeconds, [this] { ResetBarrelPotCount(); });
+}
+
+void PlayerController::ResetBarrelPotCount() {
+    TellChaser(Chaser::Idle);
+    barrelPotTouche_Count = 0;
 }
 
 void PlayerController::RunIntoObstacle() {

@@ -56,9 +56,7 @@ void GameController::OnEnable() {
     Physics::SetLayersCollide(kDefaultLayer, kIgnoreRaycastLayer, false);
     PlayerController::DestroyUpCoins.Add(this, [this] { onDestoryUPCoinsCall(); });
     CallEvery("ChangeWorld", 25, 15, [this] { ChangeWorld(); });
-    CallAfter("DestroyStartingWorld", kStartingWorldSeconds, [this] {
-        if (StartingWorldGroup) StartingWorldGroup->Destroy();
-    });
+    CallAfter("DestroyStartingWorld", kStartingWorldSeconds, [this] { DestroyStartingWorld(); });
 }
 
 void GameController::OnDisable() {
@@ -78,13 +76,17 @@ void GameController::Update() {
     lastPlayerPosition += kSegmentInterval;
 }
 
+void GameController::DestroyStartingWorld() const {
+    if (StartingWorldGroup) StartingWorldGroup->Destroy();
+}
+
 void GameController::CreateNewWay() {
     const int index = static_cast<int>(currentWorld);
     Log::Info("world{}", index + 1);
     if (World.front().empty() || World[index].empty()) return;
-    SceneNode* segment =
+    SceneNode* CreatedObj =
         Spawn(AnyButLastOf(World[index]), kForward * (NewWayDistance * static_cast<float>(newWay_Index++)));
-    segment->Get<groundDestroyer>()->canBeDestroyed = true;
+    CreatedObj->Get<groundDestroyer>()->canBeDestroyed = true;
 }
 
 void GameController::ChangeWorld() {
@@ -95,9 +97,7 @@ void GameController::ChangeWorld() {
 
 void GameController::ON_GAME_Start() {
     StopSpawners();
-    CallEvery("GenerateObstacles", 2, 1, [this] {
-        if (!stopObsticalIns) ObstacleGenerator::Static->CreateNewObstacle();
-    });
+    CallEvery("GenerateObstacles", 2, 1, [this] { GenerateObstacles(); });
     CallEvery("GeneratePowerUps", 10, powerUpTime, [this] { GeneratePowerUps(); });
     CallEvery("GenerateCoins", 2, 10, [this] { GenerateCoins(); });
     stopObsticalIns = false;
@@ -121,6 +121,10 @@ void GameController::ON_GAME_END() {
     stopObsticalIns = true;
     Node()->Get<curverSetter>()->SetEnabled(false);
     ShowADD.Raise();
+}
+
+void GameController::GenerateObstacles() const {
+    if (!stopObsticalIns) ObstacleGenerator::Static->CreateNewObstacle();
 }
 
 void GameController::GeneratePowerUps() {

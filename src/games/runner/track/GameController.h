@@ -50,6 +50,7 @@ public:
     void ONGameEnd();
     void ON_GAME_END();
 
+    void GenerateObstacles() const;
     void GeneratePowerUps();
     void GenerateCoins();
     void GenerateCoins_FlyMode();
@@ -71,6 +72,7 @@ private:
 
     void StopSpawners();
     void ChangeWorld();
+    void DestroyStartingWorld() const;
     void CreateNewWay();
     void BuildNearPowerUps();
     void onDestoryUPCoinsCall();

@@ -7,7 +7,9 @@ namespace fw {
 
 void PlayerCamera::Awake() {
     Static = this;
-    mSmoothed = Node()->Position();
+    camPositionX = Node()->Position().x;
+    camPositionY = Node()->Position().y;
+    camPositionZ = Node()->Position().z;
 }
 
 void PlayerCamera::PhysicsUpdate() {
@@ -16,9 +18,11 @@ void PlayerCamera::PhysicsUpdate() {
     const Vector3 goal =
         targetTrans->Position() +
         Vector3(0, offset.y, flies ? -flyModeOffset.z : PlayerEnemyController::Static->CamZPosition);
-    mSmoothed = glm::mix(mSmoothed, goal,
-                         Vector3(camChangeSpeedX, flies ? flyCamChangeY : camChangeSpeedY, camChangeSpeedZ));
-    Node()->SetPosition(flies ? Vector3(mSmoothed.x, mSmoothed.y + flyModeOffset.y, goal.z) : mSmoothed);
+    camPositionX = glm::mix(camPositionX, goal.x, camChangeSpeedX);
+    camPositionY = glm::mix(camPositionY, goal.y, flies ? flyCamChangeY : camChangeSpeedY);
+    camPositionZ = glm::mix(camPositionZ, goal.z, camChangeSpeedZ);
+    Node()->SetPosition(flies ? Vector3(camPositionX, camPositionY + flyModeOffset.y, goal.z)
+                              : Vector3(camPositionX, camPositionY, camPositionZ));
 }
 
 }  // namespace fw

@@ -26,7 +26,10 @@ private:
     void Awake() override;
     void PhysicsUpdate() override;
 
-    Vector3 mSmoothed;
+    /// The smoothed position.
+    float camPositionX = 0;
+    float camPositionY = 0;
+    float camPositionZ = 0;
 };
 
 }  // namespace fw
