@@ -122,7 +122,9 @@ private:
     void GenerateMainSceneStage(SceneStage stage);
 
     void OnClickEditBtn();
+    static void OnClickBtnPlay();
     void ShowEditorGuide();
+    void OnFirstEnterSceneGameBoxOpened();
     void OnItemGift(bool isBuilding);
 
     StagePerformer mStagePerformer;

@@ -55,17 +55,23 @@ bool MainScene::DoFirstEnterScene() {
     if (!PData.GameBox || GameManager::Instance().HasEnterGame()) return false;
     SetSceneTouchEnable(false);
     PData.GameBox->Open(true);
-    CallAfter("OnFirstEnterSceneGameBoxOpened", kHintDelay, [this] {
-        GuidePlanel::Show(PData.GameBox->GetFirstItemPos(), false, GuidePlanel::Finger_Move::Up);
-        SetSceneTouchEnable(true);
-    });
+    CallAfter("OnFirstEnterSceneGameBoxOpened", kHintDelay, [this] { OnFirstEnterSceneGameBoxOpened(); });
     return true;
+}
+
+void MainScene::OnFirstEnterSceneGameBoxOpened() {
+    GuidePlanel::Show(PData.GameBox->GetFirstItemPos(), false, GuidePlanel::Finger_Move::Up);
+    SetSceneTouchEnable(true);
 }
 
 void MainScene::IntiBtnPlay() {
     if (const SceneNode* button = SceneNode::Find("BtnPlay")) {
-        button->Get<Button>()->OnClick.Add(this, [] { LoadingScene::GotoScene(MainPlayer::kPuzzleScene); });
+        button->Get<Button>()->OnClick.Add(this, OnClickBtnPlay);
     }
+}
+
+void MainScene::OnClickBtnPlay() {
+    LoadingScene::GotoScene(MainPlayer::kPuzzleScene);
 }
 
 }  // namespace fw

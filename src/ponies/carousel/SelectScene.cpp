@@ -51,7 +51,7 @@ void SelectScene::SuperStart() {
 
     Node()->Add<MenuButtons>();
     MenuButtons::BindLink(this, "ForParents", GameConst::FOR_PARENTS_URL, MenuButtons::OnClickForparents);
-    MenuButtons::Bind(this, "BtnCamera", [this] { OnClickTakePhoto(); });
+    MenuButtons::Bind(this, "BtnCamera", [this] { OnClickCamera(); });
 }
 
 void SelectScene::AddPony(int key) {

@@ -37,6 +37,7 @@ private:
     void ListenTo(DragObject& handle);
     bool OnTouchPonyEnd(const DragObject& sender);
     void Select(int key);
+    void OnClickCamera() { OnClickTakePhoto(); }
 
     float Clamped(float angle) const;
     int TagOfAngle(float angle) const;

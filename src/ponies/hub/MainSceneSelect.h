@@ -121,8 +121,8 @@ private:
     /// Where the pan is heading.
     Vector3 mTouchCameraPos;
     /// The petting collider under the last move, and how far it has been stroked in UI units.
-    Handle<TouchAnimation> mLastTouched;
-    float mTouchLength = 0;
+    Handle<TouchAnimation> _lastTouched;
+    float _touchLength = 0;
     /// Rises from 0 to 1, so that the camera eases into following.
     float mAutoMovingFactor = 0;
     bool mCanAutoMoveCamera = false;

@@ -57,8 +57,8 @@ void MainSceneSelect::InitNearView() {
     mNearViewTouch = AddTouchTarget(center, "NearViewTouch", kSurfaceSize, -1);
     mNearViewTouch->CanDragMove = false;
     mNearViewTouch->OnTouchBegin.Add(this, [this](DragObject*) {
-        mLastTouched = nullptr;
-        mTouchLength = 0;
+        _lastTouched = nullptr;
+        _touchLength = 0;
         mTouchAniFx->Play();
         MoveSparkleToTouch();
         return false;
@@ -113,16 +113,16 @@ void MainSceneSelect::OnPetting(Vector2 delta) {
     const auto hit = Physics::Raycast(Camera::Main()->RayThrough(TouchDispatcher::LastPosition()),
                                       {.MaxDistance = kPettingReach, .Layers = MaskOf(kCharLayer)});
     TouchAnimation* touched = hit ? hit->Node->Get<TouchAnimation>() : nullptr;
-    const bool goesOn = touched && touched == mLastTouched;
-    mLastTouched = touched;
+    const bool goesOn = touched && touched == _lastTouched;
+    _lastTouched = touched;
     if (!goesOn) {
-        mTouchLength = 0;
+        _touchLength = 0;
         return;
     }
-    if (glm::length(delta) >= kLeastStroke) mTouchLength += glm::length(delta);
-    if (mTouchLength <= touched->TouchValue) return;
+    if (glm::length(delta) >= kLeastStroke) _touchLength += glm::length(delta);
+    if (_touchLength <= touched->TouchValue) return;
     mSelectPlayer->TouchDog(touched->AniamtionName);
-    mTouchLength = 0;
+    _touchLength = 0;
 }
 
 Vector3 MainSceneSelect::CalcIkTargetPos(const Vector2& screenPos) {

@@ -119,10 +119,10 @@ private:
     Handle<SceneNode> mSelectedFx;
     std::string mTouchAni;
     Handle<RandomPoints> mRandomPoints;
-    std::array<std::string, 10> mIdleAnimations{"0006_Itemget", "0004_Idle",   "0004_Idle", "0008_Win",
+    std::array<std::string, 10> _idleAnimations{"0006_Itemget", "0004_Idle",   "0004_Idle", "0008_Win",
                                                 "0007_Lose",    "0004_Idle",   "0008_Win",  "0004_Idle",
                                                 "0006_Itemget", "0006_Itemget"};
-    std::size_t mIdleAnimationIndex = 0;
+    std::size_t _idleAnimationIndex = 0;
 };
 
 }  // namespace fw

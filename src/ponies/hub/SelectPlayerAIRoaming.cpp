@@ -64,7 +64,7 @@ void SelectPlayerAI::AddRoamingStages() {
         mObstacle->SetEnabled(true);
     };
     const auto idle = [this](fw::Stage&) {
-        mIdleAnimationIndex = mIdleAnimations.size();
+        _idleAnimationIndex = _idleAnimations.size();
         PlayNextOfDeck(kSettleFade);
         OnAnimationCompletedWithName.Add(
             this, [this](const std::string& name, Entity*, int loops) { OnIdleCompleted(name, loops); });
@@ -84,11 +84,11 @@ void SelectPlayerAI::AddRoamingStages() {
 }
 
 void SelectPlayerAI::PlayNextOfDeck(float fade) {
-    if (mIdleAnimationIndex == mIdleAnimations.size()) {
-        mIdleAnimationIndex = 0;
-        RndStrs(mIdleAnimations);
+    if (_idleAnimationIndex == _idleAnimations.size()) {
+        _idleAnimationIndex = 0;
+        RndStrs(_idleAnimations);
     }
-    Loop(mIdleAnimations[mIdleAnimationIndex++], fade, kEarlyCompletion);
+    Loop(_idleAnimations[_idleAnimationIndex++], fade, kEarlyCompletion);
 }
 
 void SelectPlayerAI::OnIdleCompleted(const std::string& name, int loops) {

@@ -34,7 +34,7 @@ void GameEnterBoxItem::Awake() {
     mButton->OnClick.Add(this, [this] { OnClick(); });
     mIcon = FindComponent<Sprite>(Node(), "Icon");
     mIconGray = FindComponent<Sprite>(Node(), "Icon_Gray");
-    mSpin = FindComponent<RotationTweener>(Node(), "Icon_Bg");
+    mIconBg = FindComponent<RotationTweener>(Node(), "Icon_Bg");
     mLabName = FindComponent<Label>(Node(), "LabelName");
 }
 
@@ -61,7 +61,7 @@ void GameEnterBoxItem::OnClick() {
 void GameEnterBoxItem::Shake() {
     CancelCalls(kShake);
     CallAfter(kShake, kShakeDelay, [this] { OnShake(); });
-    mSpin->SetEnabled(true);
+    mIconBg->SetEnabled(true);
 }
 
 void GameEnterBoxItem::OnShake() {
@@ -69,12 +69,12 @@ void GameEnterBoxItem::OnShake() {
 }
 
 void GameEnterBoxItem::ShowEffect() {
-    if (GameManager::Instance().IsLastOpenedGame(Key)) mSpin->SetEnabled(true);
+    if (GameManager::Instance().IsLastOpenedGame(Key)) mIconBg->SetEnabled(true);
 }
 
 void GameEnterBoxItem::HideEffect() {
-    mSpin->ResetToBeginning();
-    mSpin->SetEnabled(false);
+    mIconBg->ResetToBeginning();
+    mIconBg->SetEnabled(false);
     // The wobble works on the node's scale, and would bring a closed ring's icon back to full size.
     CancelCalls(kShake);
     if (auto* wobble = Node()->Get<ClipPlayer>()) wobble->Stop();

@@ -40,7 +40,8 @@ private:
     Handle<Button> mButton;
     Handle<Sprite> mIcon;
     Handle<Sprite> mIconGray;
-    Handle<Tweener> mSpin;
+    /// What spins the background.
+    Handle<Tweener> mIconBg;
     Handle<Label> mLabName;
     bool mEnable = true;
 };

@@ -49,8 +49,10 @@ void DragRigidBody::Grab(const TouchRecord& touch) {
     if (!body || !camera) return;
     mCurrentTouchID = touch.Id;
     mCurScreenPos = touch.Position;
-    if (!std::exchange(mIsDragging, true))
-        mOwnSettings = Apply({Drag, AngularDrag, UseGravity, AntiShakeMaterial()});
+    if (!std::exchange(mIsDragging, true)) {
+        SaveSettings();
+        Apply(Drag, AngularDrag, UseGravity, AntiShakeMaterial());
+    }
 
     const Ray ray = camera->RayThrough(mCurScreenPos);
     const auto hit = Physics::Raycast(ray);
@@ -65,19 +67,29 @@ void DragRigidBody::Grab(const TouchRecord& touch) {
 
 void DragRigidBody::LetGo() {
     mCurrentTouchID = kNoTouch;
-    if (std::exchange(mIsDragging, false)) Apply(mOwnSettings);
+    if (std::exchange(mIsDragging, false))
+        Apply(mOldDrag, mOldAngularDrag, mOldUseGravity, mOldPhysicMaterial);
 }
 
-DragRigidBody::BodySettings DragRigidBody::Apply(const BodySettings& settings) {
+void DragRigidBody::SaveSettings() {
+    const auto* body = Node()->Get<RigidBody>();
+    const auto* collider = Node()->Get<Collider>();
+    if (!body || !collider) return;
+    mOldDrag = body->Drag();
+    mOldAngularDrag = body->AngularDrag();
+    mOldUseGravity = body->UsesGravity();
+    mOldPhysicMaterial = collider->Material();
+}
+
+void DragRigidBody::Apply(float drag, float angularDrag, bool useGravity,
+                          const Ref<ContactMaterial>& material) const {
     auto* body = Node()->Get<RigidBody>();
     auto* collider = Node()->Get<Collider>();
-    if (!body || !collider) return {};
-    BodySettings before{body->Drag(), body->AngularDrag(), body->UsesGravity(), collider->Material()};
-    body->SetDrag(settings.Drag);
-    body->SetAngularDrag(settings.AngularDrag);
-    body->SetUsesGravity(settings.UseGravity);
-    if (IsOpenAntiShake) collider->SetMaterial(settings.Material);
-    return before;
+    if (!body || !collider) return;
+    body->SetDrag(drag);
+    body->SetAngularDrag(angularDrag);
+    body->SetUsesGravity(useGravity);
+    if (IsOpenAntiShake) collider->SetMaterial(material);
 }
 
 Vector3 DragRigidBody::FingerPoint(const Camera& camera) const {

@@ -51,23 +51,21 @@ public:
     void HandleDrag(Vector2 delta) override;
 
 private:
-    struct BodySettings {
-        float Drag = 0;
-        float AngularDrag = 0;
-        bool UseGravity = false;
-        Ref<ContactMaterial> Material;
-    };
-
     void PhysicsUpdate() override;
 
     void Grab(const TouchRecord& touch);
     void LetGo();
-    /// Gives the settings that the body had.
-    BodySettings Apply(const BodySettings& settings);
+    void SaveSettings();
+    void Apply(float drag, float angularDrag, bool useGravity, const Ref<ContactMaterial>& material) const;
     /// Under the finger, at the depth at which the body is carried.
     Vector3 FingerPoint(const Camera& camera) const;
 
-    BodySettings mOwnSettings;
+    // The body's own settings, which it gets back when it is let go.
+    float mOldDrag = 0;
+    float mOldAngularDrag = 0;
+    bool mOldUseGravity = false;
+    Ref<ContactMaterial> mOldPhysicMaterial;
+
     int mCurrentTouchID = kNoTouch;
     bool mIsDragging = false;
     Vector3 mForceAnchorLocal;

@@ -18,7 +18,7 @@ void QmJellyObject::Start() {
     for (SceneNode* child : Node()->Children()) {
         if (child->Name() != SubSceneNodeName) continue;
         mSubSceneNodes.emplace_back(child);
-        mSubSceneNodePlaces.push_back({child->LocalPosition()});
+        mInitialSubSceneNodePos.push_back(child->LocalPosition());
     }
     if (!ReferencePointRoot) MakeDefaultRig();
     if (!IsRigSound()) return;
@@ -36,7 +36,7 @@ bool QmJellyObject::TakeMesh() {
     }
     mMesh = MakeRef<Mesh>(renderer->SharedMesh()->Data());
     renderer->SetMesh(mMesh);
-    for (const Vector3& position : mMesh->Data().Positions) mVertices.push_back({position});
+    mInitialVertices = mMesh->Data().Positions;
     return true;
 }
 
@@ -82,8 +82,8 @@ void QmJellyObject::ReadPoints() {
         if (child->Name() == kPointName)
             mReferencePoints.push_back({child->Get<RigidBody>(), child->LocalPosition()});
     }
-    CalcViscosityMap(mVertices);
-    CalcViscosityMap(mSubSceneNodePlaces);
+    mVertexViscosityMap = CalcViscosityMap(mInitialVertices);
+    mSubSceneNodeViscosityMap = CalcViscosityMap(mInitialSubSceneNodePos);
 }
 
 void QmJellyObject::TieBodies() {
@@ -107,24 +107,26 @@ std::vector<RigidBody*> QmJellyObject::Bodies() const {
     return bodies;
 }
 
-void QmJellyObject::CalcViscosityMap(std::vector<Follower>& followers) const {
-    // Small enough that a point right on the follower outweighs all others, large enough not to overflow.
+std::vector<QmJellyObject::Weights> QmJellyObject::CalcViscosityMap(
+    const std::vector<Vector3>& restPlaces) const {
+    // Small enough that a point right on the place outweighs all others, large enough not to overflow.
     constexpr float kLeastFalloff = 1e-20f;
-    for (Follower& follower : followers) {
-        follower.Weights.clear();
+    std::vector<Weights> map;
+    for (const Vector3& rest : restPlaces) {
+        Weights& weights = map.emplace_back();
         float sum = 0;
         for (const ReferencePoint& point : mReferencePoints) {
-            const float falloff = std::pow(glm::distance(follower.Rest, point.InitialPos), ViscosityFactor);
-            sum += follower.Weights.emplace_back(1 / std::max(falloff, kLeastFalloff));
+            const float falloff = std::pow(glm::distance(rest, point.InitialPos), ViscosityFactor);
+            sum += weights.emplace_back(1 / std::max(falloff, kLeastFalloff));
         }
-        for (float& weight : follower.Weights) weight /= sum;
+        for (float& weight : weights) weight /= sum;
     }
+    return map;
 }
 
-Vector3 QmJellyObject::Displaced(const Follower& follower) const {
-    Vector3 position = follower.Rest;
+Vector3 QmJellyObject::Displaced(Vector3 position, const Weights& weights) const {
     for (std::size_t j = 0; j < mReferencePoints.size(); ++j)
-        position += follower.Weights[j] * mReferencePoints[j].OffsetPerFrame;
+        position += weights[j] * mReferencePoints[j].OffsetPerFrame;
     return position;
 }
 
@@ -141,10 +143,13 @@ void QmJellyObject::Update() {
     Node()->SetLocalScale(main.LocalScale() * (main.Parent() ? main.Parent()->LocalScale() : kOne));
 
     MeshData& mesh = mMesh->Edit();
-    for (std::size_t i = 0; i < mVertices.size(); ++i) mesh.Positions[i] = Displaced(mVertices[i]);
+    for (std::size_t i = 0; i < mInitialVertices.size(); ++i)
+        mesh.Positions[i] = Displaced(mInitialVertices[i], mVertexViscosityMap[i]);
     mesh.RecalculateNormals();
     for (std::size_t i = 0; i < mSubSceneNodes.size(); ++i) {
-        if (mSubSceneNodes[i]) mSubSceneNodes[i]->SetLocalPosition(Displaced(mSubSceneNodePlaces[i]));
+        if (mSubSceneNodes[i])
+            mSubSceneNodes[i]->SetLocalPosition(
+                Displaced(mInitialSubSceneNodePos[i], mSubSceneNodeViscosityMap[i]));
     }
 }
 

@@ -50,12 +50,8 @@ public:
     Vector3 W2O(const Vector3& worldPos) const;
 
 private:
-    /// Something that the points move.
-    struct Follower {
-        Vector3 Rest;
-        /// One for each point; they add up to 1.
-        std::vector<float> Weights;
-    };
+    /// One for each point; they add up to 1.
+    using Weights = std::vector<float>;
 
     void Start() override;
     void Update() override;
@@ -67,15 +63,17 @@ private:
     void MakeBodies();
     void TieBodies();
     std::vector<RigidBody*> Bodies() const;
-    void CalcViscosityMap(std::vector<Follower>& followers) const;
-    Vector3 Displaced(const Follower& follower) const;
+    std::vector<Weights> CalcViscosityMap(const std::vector<Vector3>& restPlaces) const;
+    Vector3 Displaced(Vector3 position, const Weights& weights) const;
 
     Ref<Mesh> mMesh;
     Handle<RigidBody> mMainRigidbody;
     std::vector<ReferencePoint> mReferencePoints;
-    std::vector<Follower> mVertices;
+    std::vector<Vector3> mInitialVertices;
+    std::vector<Weights> mVertexViscosityMap;
     std::vector<Handle<SceneNode>> mSubSceneNodes;
-    std::vector<Follower> mSubSceneNodePlaces;
+    std::vector<Vector3> mInitialSubSceneNodePos;
+    std::vector<Weights> mSubSceneNodeViscosityMap;
 };
 
 }  // namespace fw

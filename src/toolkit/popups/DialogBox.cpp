@@ -34,10 +34,12 @@ void DialogBox::SuperAwake() {
     Background->SetWidth(kClosedWidth);
     Label->SetAlpha(0);
     Mask->SetEnabled(false);
-    Mask->OnClick.Add(this, [this](DragObject*) {
-        if (bHide) HideDialogue();
-        return false;
-    });
+    Mask->OnClick.Add(this, std::bind_front(&DialogBox::OnClickSkip, this));
+}
+
+bool DialogBox::OnClickSkip(DragObject*) {
+    if (bHide) HideDialogue();
+    return false;
 }
 
 void DialogBox::Show(const std::string& content, float hidetime, bool bAutoHide) {

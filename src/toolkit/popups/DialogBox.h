@@ -45,6 +45,7 @@ protected:
     void SuperAwake() override;
 
 private:
+    bool OnClickSkip(DragObject* sender);
     /// Ends the opening or closing under way, and the wait between them.
     void StopTweens();
     Tween FlyPonyTo(const Vector3& position);

@@ -67,7 +67,7 @@ void PlayerMsgBox::SuperStart() {
 }
 
 void PlayerMsgBox::OnButtonClick(const std::string& name) {
-    if (name == "BtnClose") Hide({}, true);
+    if (name == "BtnClose") OnClickClose();
 }
 
 UICheck* UICheck::Show() {

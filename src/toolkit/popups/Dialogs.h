@@ -25,6 +25,7 @@ class PlayerMsgBox : public PopupBoxBase {
 public:
     /// The key -1 hides the icon.
     static PlayerMsgBox* Popup(int ponyKey, std::string description);
+    void OnClickClose() { Hide({}, true); }
     void OnButtonClick(const std::string& name) override;
 
     int PlayerKey = 1001;

@@ -42,12 +42,14 @@ void EvalutePopup::SuperStart() {
 void EvalutePopup::OnShowedOver() {
     PopupBoxBase::OnShowedOver();
     mTouchBoard = ToolUtils::FindComponent<DragObject>(Node(), "TouchBoard");
-    mTouchBoard->OnTouchBegin.Add(this, [this](DragObject* sender) {
-        sender->RemoveEventFocus();
-        DoFinish();
-        return false;
-    });
+    mTouchBoard->OnTouchBegin.Add(this, std::bind_front(&EvalutePopup::OnTouchMe, this));
     CallAfter(kDoFinish, kPatience, [this] { DoFinish(); });
+}
+
+bool EvalutePopup::OnTouchMe(DragObject* sender) {
+    sender->RemoveEventFocus();
+    DoFinish();
+    return false;
 }
 
 void EvalutePopup::DoFinish() {

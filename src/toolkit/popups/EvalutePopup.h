@@ -26,6 +26,7 @@ protected:
     void OnShowedOver() override;
 
 private:
+    bool OnTouchMe(DragObject* sender);
     void DoFinish();
 
     Handle<DragObject> mTouchBoard;

@@ -86,10 +86,7 @@ void MainScene_Editor::OnStageEnter(Stage& /*stage*/) {
     Main->GetGameMenu()->SetActive(false);
 
     MainPlayer& pony = Pony();
-    pony.DragObj->OnTouchBegin.Add(this, [this](DragObject*) {
-        OnTouchMapBegin();
-        return false;
-    });
+    pony.DragObj->OnTouchBegin.Add(this, std::bind_front(&MainScene_Editor::OnTouchPonyBegin, this));
     pony.SetStage(MainPlayer::PlayerStage::EditorIdle, MainPlayer::kAtOnce);
     pony.ReturnToSpawn();
     pony.Node()->SetLocalScale(Vector3(kPonyScale));
@@ -143,6 +140,11 @@ void MainScene_Editor::OnStageExit(Stage& /*stage*/) {
 
 void MainScene_Editor::HandleApplicationPause(bool paused) {
     if (paused && mSelectBuildUnit) OnTouchMapBegin();
+}
+
+bool MainScene_Editor::OnTouchPonyBegin(DragObject*) {
+    OnTouchMapBegin();
+    return false;
 }
 
 void MainScene_Editor::OnClickGoback() {

@@ -57,6 +57,7 @@ private:
     void OnBuildMoving(BuildingUnit& unit);
     void OnTouchBuildEnd(BuildingUnit& unit);
     void OnTouchMapBegin();
+    bool OnTouchPonyBegin(DragObject* sender);
     void OnPickUpUnits();
     void CancelHold();
 

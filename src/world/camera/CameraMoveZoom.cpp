@@ -98,7 +98,7 @@ void CameraMoveZoom::ProcessTouches() {
         ProcessPinch(touches[0], touches[1]);
     } else if (touches.size() == 1) {
         if (touches[0].Phase == TouchPhase::Moved) Pan(touches[0].Position);
-        if (touches[0].Phase == TouchPhase::Began) mLastScreenPos = touches[0].Position;
+        if (touches[0].Phase == TouchPhase::Began) OnSingleTouchBegin(touches[0].Position);
     }
 }
 
@@ -114,14 +114,18 @@ void CameraMoveZoom::ProcessPinch(const Touch& first, const Touch& second) {
     const float distance = glm::length((first.Position - second.Position) / Vector2(view.width, view.height));
 
     if (IsOver(first) || IsOver(second)) {
-        mLastScreenPos = (IsOver(first) ? second : first).Position;
+        OnDoubleTouchEnd((IsOver(first) ? second : first).Position);
     } else if (either(TouchPhase::Began)) {
-        mLastScreenPos = (first.Position + second.Position) / 2.0f;
-        mLastHitGroundPos = GroundUnder(mLastScreenPos, Node()->Position()).value_or(kZero);
-        m2PointDistance = distance;
+        OnDoubleTouchBegin((first.Position + second.Position) / 2.0f, distance);
     } else if (either(TouchPhase::Moved)) {
         Zoom(distance);
     }
+}
+
+void CameraMoveZoom::OnDoubleTouchBegin(const Vector2& center, float fingerDistance) {
+    mLastScreenPos = center;
+    mLastHitGroundPos = GroundUnder(center, Node()->Position()).value_or(kZero);
+    m2PointDistance = fingerDistance;
 }
 
 void CameraMoveZoom::Pan(const Vector2& screenPoint) {

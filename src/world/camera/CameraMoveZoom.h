@@ -61,6 +61,10 @@ private:
     void ProcessTouches();
     bool BeginsOnObstacle(const Touch& touch) const;
     void ProcessPinch(const Touch& first, const Touch& second);
+    void OnSingleTouchBegin(const Vector2& screenPoint) { mLastScreenPos = screenPoint; }
+    void OnDoubleTouchBegin(const Vector2& center, float fingerDistance);
+    /// The finger that stays pans on without a jump.
+    void OnDoubleTouchEnd(const Vector2& remaining) { mLastScreenPos = remaining; }
     void Pan(const Vector2& screenPoint);
     void Zoom(float fingerDistance);
     void Glide();

@@ -39,7 +39,7 @@ void MoveZoomScreen::Awake() {
     }
     m_cameraPlayerOffset = Node()->Position() - Player->Position();
     m_playerPlane = Plane::Through(Player->Position(), kUp);
-    RefreshEdgeBounds();
+    UpdateEdgeBounds();
 }
 
 void MoveZoomScreen::Update() {
@@ -80,10 +80,10 @@ void MoveZoomScreen::SetZoomEnabled(bool enabled) {
 
 void MoveZoomScreen::SetCameraPosition(const Vector3& position) {
     Node()->SetPosition(position);
-    RefreshEdgeBounds();
+    UpdateEdgeBounds();
 }
 
-void MoveZoomScreen::RefreshEdgeBounds() {
+void MoveZoomScreen::UpdateEdgeBounds() {
     if (!mIsReady) return;
     const float range = ZoomMaxY - ZoomMinY;
     const float zoom = range == 0 ? 0 : (Node()->Position().y - ZoomMinY) / range;
@@ -180,7 +180,7 @@ void MoveZoomScreen::ZoomScreen() {
                                    ZoomMinY - ground, ZoomMaxY - ground);
         m_cameraPlayerOffset *= height / m_cameraPlayerOffset.y;
         FollowPivot();
-        RefreshEdgeBounds();
+        UpdateEdgeBounds();
     }
 }
 

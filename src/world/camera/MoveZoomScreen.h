@@ -35,7 +35,7 @@ public:
     void SetZoomEnabled(bool enabled);
 
     void SetCameraPosition(const Vector3& position);
-    void RefreshEdgeBounds();
+    void RefreshEdgeBounds() { UpdateEdgeBounds(); }
     /// Glides the middle of the view to that ground point, taking `speed` seconds a unit and at least one.
     void MoveScreenCenterTo(const Vector3& toPosWorld, float speed);
     /// Keeps the node on the line of sight: at the camera for 0, on the ground for 1.
@@ -54,6 +54,8 @@ private:
     void Update() override;
     void LateUpdate() override;
 
+    /// The area for the camera's present height.
+    void UpdateEdgeBounds();
     void MoveScreen();
     void BeginDrag(const Vector2& screenPoint);
     void Drag(const Vector2& screenPoint);

@@ -105,15 +105,21 @@ void WhiteCloudTrigger::OnTrigger() {
 
 void DarkCloudTrigger::SuperStart() {
     MainTrigger::SuperStart();
-    CallAfter("OnShowed", kPopSeconds, [this] { Node()->MoveInWorld(kDarkCloudNudge); });
+    CallAfter("OnShowed", kPopSeconds, [this] { OnShowed(); });
+}
+
+void DarkCloudTrigger::OnShowed() const {
+    Node()->MoveInWorld(kDarkCloudNudge);
 }
 
 void DarkCloudTrigger::OnTrigger() {
     mEffectPS = ShowEffect();
-    CallAfter("OnTriggerOver", kDarkCloudSeconds, [this] {
-        Vanish();
-        if (mEffectPS) mEffectPS->Stop();
-    });
+    CallAfter("OnTriggerOver", kDarkCloudSeconds, [this] { OnTriggerOver(); });
+}
+
+void DarkCloudTrigger::OnTriggerOver() {
+    Vanish();
+    if (mEffectPS) mEffectPS->Stop();
 }
 
 }  // namespace fw

@@ -77,6 +77,9 @@ protected:
     void OnTrigger() override;
 
 private:
+    void OnShowed() const;
+    void OnTriggerOver();
+
     Handle<ParticleSystem> mEffectPS;
 };
 

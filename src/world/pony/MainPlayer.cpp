@@ -75,16 +75,20 @@ void MainPlayer::InitTouches() {
     DragObj->TouchIncreaseZorder = 0;
 
     auto* touches = Node()->Add<WidgetEventDelegate>();
-    touches->OnTouchBegin.Add(this, [this](WidgetEventDelegate*) {
-        mIsTouched = true;
-        mIsMoved = false;
-        mTouchTime = Time::Now();
-    });
-    touches->OnMoving.Add(this, [this](WidgetEventDelegate*) { mIsMoved = true; });
-    touches->OnTouchEnd.Add(this, [this](WidgetEventDelegate*) {
-        mIsTouched = false;
-        if (!mIsMoved && Time::Now() - mTouchTime < kLongestTap) Touch();
-    });
+    touches->OnTouchBegin.Add(this, [this](WidgetEventDelegate*) { OnTouchMeBegin(); });
+    touches->OnMoving.Add(this, [this](WidgetEventDelegate*) { OnMoveMe(); });
+    touches->OnTouchEnd.Add(this, [this](WidgetEventDelegate*) { OnTouchMeEnd(); });
+}
+
+void MainPlayer::OnTouchMeBegin() {
+    mIsTouched = true;
+    mIsMoved = false;
+    mTouchTime = Time::Now();
+}
+
+void MainPlayer::OnTouchMeEnd() {
+    mIsTouched = false;
+    if (!mIsMoved && Time::Now() - mTouchTime < kLongestTap) Touch();
 }
 
 NavAgent* MainPlayer::Agent() const {

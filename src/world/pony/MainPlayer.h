@@ -84,6 +84,9 @@ protected:
 private:
     void Loop(std::string_view clip);
     void InitTouches();
+    void OnTouchMeBegin();
+    void OnMoveMe() { mIsMoved = true; }
+    void OnTouchMeEnd();
     void OnBuildUnitCoverMe();
 
     void InitStages();

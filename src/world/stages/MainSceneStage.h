@@ -7,6 +7,7 @@ namespace fw {
 
 class BuildingUnit;
 class CameraMoveZoom;
+class DragObject;
 class MainPlayer;
 class MainScene;
 class WidgetEventDelegate;

@@ -31,8 +31,7 @@ void MainScene_Fly::Init() {
 }
 
 void MainScene_Fly::OnStageEnter(Stage&) {
-    GameManager& game = GameManager::Instance();
-    for (int i = 0; i < game.TriggerCount; ++i) OnCreateTrigger();
+    InitTriggers();
     TakeCamera(Main->PData.FlyCameraPosSign, false);
     // Only a solid pony collides with the pickups.
     Pony().BodyBox->SetTrigger(false);
@@ -41,7 +40,7 @@ void MainScene_Fly::OnStageEnter(Stage&) {
     SetBuildingsTouchable(false);
     HideGridOverlay();
     ListenToTouches();
-    game.OnCreateNewTrigger.Add(this, [this] { OnCreateTrigger(); });
+    GameManager::Instance().OnCreateNewTrigger.Add(this, [this] { OnCreateTrigger(); });
 }
 
 void MainScene_Fly::OnStageUpdate(Stage&) {
@@ -49,10 +48,7 @@ void MainScene_Fly::OnStageUpdate(Stage&) {
 }
 
 void MainScene_Fly::OnStageExit(Stage&) {
-    // They stay counted, so the next flight starts with as many.
-    for (const SceneNode* location : mTriggerLocations) {
-        if (SceneNode* pickup = location->Child(0)) pickup->Destroy();
-    }
+    DestroyAllTriggers();
     Pony().BodyBox->SetTrigger(true);
     Pony().Agent()->SetEnabled(true);
     SetLevel(0, Main->PonyRoamMaxSpeed, Main->PonyRoamAcceleration);
@@ -69,19 +65,31 @@ void MainScene_Fly::SetLevel(float height, float speed, float acceleration) cons
 }
 
 void MainScene_Fly::ListenToTouches() {
-    Pony().DragObj->OnMoving.Add(this, [this](DragObject* pony, Vector2) {
-        Pony().MoveTo(Main->TouchedGround());
-        if (PopupBoxBase::PopupCount > 0) pony->RemoveEventFocus();
-        return false;
-    });
-    Pony().DragObj->OnTouchEnd.Add(this, [](DragObject*) { return true; });
+    Pony().DragObj->OnMoving.Add(this, std::bind_front(&MainScene_Fly::OnPonyMoving, this));
+    Pony().DragObj->OnTouchEnd.Add(this, OnTouchPonyEnd);
+    GroundTouches().OnMoving.Add(this, [this](WidgetEventDelegate*) { OnMapMoving(); });
+    GroundTouches().OnTouchEnd.Add(this, [this](WidgetEventDelegate*) { OnTouchMapEnd(); });
+}
 
-    const auto steer = [this](WidgetEventDelegate*) {
-        Pony().MoveTo(Main->TouchedGround());
-        if (PopupBoxBase::PopupCount > 0) TouchDispatcher::DropCurrentOr(kNoTouch);
-    };
-    GroundTouches().OnMoving.Add(this, steer);
-    GroundTouches().OnTouchEnd.Add(this, steer);
+bool MainScene_Fly::OnPonyMoving(DragObject* sender, Vector2) const {
+    Pony().MoveTo(Main->TouchedGround());
+    if (PopupBoxBase::PopupCount > 0) sender->RemoveEventFocus();
+    return false;
+}
+
+void MainScene_Fly::OnMapMoving() const {
+    Pony().MoveTo(Main->TouchedGround());
+    if (PopupBoxBase::PopupCount > 0) TouchDispatcher::DropCurrentOr(kNoTouch);
+}
+
+void MainScene_Fly::InitTriggers() {
+    for (int i = 0; i < GameManager::Instance().TriggerCount; ++i) OnCreateTrigger();
+}
+
+void MainScene_Fly::DestroyAllTriggers() const {
+    for (const SceneNode* location : mTriggerLocations) {
+        if (SceneNode* pickup = location->Child(0)) pickup->Destroy();
+    }
 }
 
 void MainScene_Fly::OnCreateTrigger() {

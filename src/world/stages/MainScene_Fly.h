@@ -18,6 +18,14 @@ public:
 
 private:
     void ListenToTouches();
+    bool OnPonyMoving(DragObject* sender, Vector2 delta) const;
+    static bool OnTouchPonyEnd(DragObject*) { return true; }
+    void OnMapMoving() const;
+    void OnTouchMapEnd() const { OnMapMoving(); }
+
+    void InitTriggers();
+    /// They stay counted, so the next flight starts with as many.
+    void DestroyAllTriggers() const;
     SceneNode* PickLocation() const;
     /// Sets the level that touches aim at, and how the pony moves on it.
     void SetLevel(float height, float speed, float acceleration) const;

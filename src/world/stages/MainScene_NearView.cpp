@@ -48,19 +48,23 @@ void MainScene_NearView::OnStageExit(Stage&) {
 
 void MainScene_NearView::ListenToStrokes() {
     DragObject& touches = *Pony().DragObj;
-    touches.OnTouchBegin.Add(this, [this](DragObject*) {
+    touches.OnTouchBegin.Add(this, std::bind_front(&MainScene_NearView::OnTouchPonyBegin, this));
+    touches.OnMoving.Add(this, std::bind_front(&MainScene_NearView::OnPonyMoving, this));
+    touches.OnTouchEnd.Add(this, OnTouchPonyEnd);
+}
+
+bool MainScene_NearView::OnTouchPonyBegin(DragObject*) {
+    mTouchValue = 0;
+    return false;
+}
+
+bool MainScene_NearView::OnPonyMoving(DragObject*, Vector2 delta) {
+    mTouchValue += glm::length(delta);
+    if (mTouchValue > kStrokeLength) {
         mTouchValue = 0;
-        return false;
-    });
-    touches.OnMoving.Add(this, [this](DragObject*, Vector2 delta) {
-        mTouchValue += glm::length(delta);
-        if (mTouchValue > kStrokeLength) {
-            mTouchValue = 0;
-            Pony().SetStage(MainPlayer::PlayerStage::NearViewBodyCaressed, kCaressRest);
-        }
-        return false;
-    });
-    touches.OnTouchEnd.Add(this, [](DragObject*) { return true; });
+        Pony().SetStage(MainPlayer::PlayerStage::NearViewBodyCaressed, kCaressRest);
+    }
+    return false;
 }
 
 }  // namespace fw

@@ -12,6 +12,9 @@ public:
 
 private:
     void ListenToStrokes();
+    bool OnTouchPonyBegin(DragObject* sender);
+    bool OnPonyMoving(DragObject* sender, Vector2 delta);
+    static bool OnTouchPonyEnd(DragObject*) { return true; }
 
     /// UI units stroked since the press, or since the last caress.
     float mTouchValue = 0;

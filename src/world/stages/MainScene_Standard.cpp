@@ -45,10 +45,8 @@ void MainScene_Standard::OnStageEnter(Stage&) {
     View().FixPositionToDest();
 
     for (BuildingUnit* building : Buildings()) {
-        building->DragObj()->OnTouchBegin.Add(this, [this](DragObject*) {
-            RestoreCameraSmoothness();
-            return false;
-        });
+        building->DragObj()->OnTouchBegin.Add(
+            this, std::bind_front(&MainScene_Standard::OnTouchBuildingBegin, this));
     }
     SetBuildingsTouchable(true);
     HideGridOverlay();
@@ -71,33 +69,50 @@ void MainScene_Standard::OnStageExit(Stage&) {
 
 void MainScene_Standard::ListenToPony() {
     DragObject& touches = *Pony().DragObj;
-    touches.OnTouchBegin.Add(this, [this](DragObject*) {
-        CancelCalls(kFollowCall);
-        CallEvery(kFollowCall, 0, kFollowInterval, [this] {
-            View().LimitTargetInViewPortRegion(Pony().Node()->Position(), kFollowMin, kFollowMax);
-        });
-        View().MoveSmoothness = kFollowSmoothness;
-        return false;
-    });
-    touches.OnMoving.Add(this, [this](DragObject*, Vector2) {
-        Pony().MoveTo(Main->TouchedGround());
-        return false;
-    });
-    touches.OnTouchEnd.Add(this, [this](DragObject*) {
-        CancelCalls(kFollowCall);
-        return true;
-    });
+    touches.OnTouchBegin.Add(this, std::bind_front(&MainScene_Standard::OnTouchPonyBegin, this));
+    touches.OnMoving.Add(this, std::bind_front(&MainScene_Standard::OnPonyMoving, this));
+    touches.OnTouchEnd.Add(this, std::bind_front(&MainScene_Standard::OnTouchPonyEnd, this));
+}
+
+bool MainScene_Standard::OnTouchPonyBegin(DragObject*) {
+    CancelCalls(kFollowCall);
+    CallEvery(kFollowCall, 0, kFollowInterval, [this] { OnLimitPonyInViewPortRegion(); });
+    View().MoveSmoothness = kFollowSmoothness;
+    return false;
+}
+
+bool MainScene_Standard::OnPonyMoving(DragObject*, Vector2) const {
+    Pony().MoveTo(Main->TouchedGround());
+    return false;
+}
+
+bool MainScene_Standard::OnTouchPonyEnd(DragObject*) {
+    CancelCalls(kFollowCall);
+    return true;
+}
+
+void MainScene_Standard::OnLimitPonyInViewPortRegion() const {
+    View().LimitTargetInViewPortRegion(Pony().Node()->Position(), kFollowMin, kFollowMax);
+}
+
+bool MainScene_Standard::OnTouchBuildingBegin(DragObject*) const {
+    RestoreCameraSmoothness();
+    return false;
 }
 
 void MainScene_Standard::ListenToGround() {
-    GroundTouches().OnTouchBegin.Add(this, [this](WidgetEventDelegate*) {
-        mIsMoved = false;
-        RestoreCameraSmoothness();
-    });
-    GroundTouches().OnMoving.Add(this, [this](WidgetEventDelegate*) { mIsMoved = true; });
-    GroundTouches().OnTouchEnd.Add(this, [this](WidgetEventDelegate*) {
-        if (!mIsMoved) Pony().MoveTo(Main->TouchedGround());
-    });
+    GroundTouches().OnTouchBegin.Add(this, [this](WidgetEventDelegate*) { OnTouchMapBegin(); });
+    GroundTouches().OnMoving.Add(this, [this](WidgetEventDelegate*) { OnMapMoving(); });
+    GroundTouches().OnTouchEnd.Add(this, [this](WidgetEventDelegate*) { OnTouchMapEnd(); });
+}
+
+void MainScene_Standard::OnTouchMapBegin() {
+    mIsMoved = false;
+    RestoreCameraSmoothness();
+}
+
+void MainScene_Standard::OnTouchMapEnd() const {
+    if (!mIsMoved) Pony().MoveTo(Main->TouchedGround());
 }
 
 }  // namespace fw

@@ -13,7 +13,16 @@ public:
 
 private:
     void ListenToPony();
+    bool OnTouchPonyBegin(DragObject* sender);
+    bool OnPonyMoving(DragObject* sender, Vector2 delta) const;
+    bool OnTouchPonyEnd(DragObject* sender);
+    void OnLimitPonyInViewPortRegion() const;
+    bool OnTouchBuildingBegin(DragObject* sender) const;
+
     void ListenToGround();
+    void OnTouchMapBegin();
+    void OnMapMoving() { mIsMoved = true; }
+    void OnTouchMapEnd() const;
 
     /// The present touch on the ground has been dragged.
     bool mIsMoved = false;

@@ -23,6 +23,10 @@ void Fold(SceneNode* button, const Vector3& place) {
     Tweens::Scale(button, isOut ? kOne : kZero, seconds).SetEase(ease);
 }
 
+void TakeBtnBack(SceneNode* button) {
+    Fold(button, kZero);
+}
+
 }  // namespace
 
 StageViewSwitch* StageViewSwitch::Generate() {
@@ -33,22 +37,20 @@ StageViewSwitch* StageViewSwitch::Generate() {
 
 void StageViewSwitch::Awake() {
     mBtnOperate = Node()->FindDescendant("Operate");
-    mBtnNearView = InitFoldOutButton("NearView", OnClickNearView);
-    mBtnFly = InitFoldOutButton("Fly", OnClickFly);
+    mBtnNearView = InitButton("NearView");
+    mBtnFly = InitButton("Fly");
     mTime = ToolUtils::FindComponent<Label>(Node(), "TimeLabel");
     InitTimeLimit();
+    mBtnNearView->Get<Button>()->OnClick.Add(this, [this] { OnClickNearViewBtn(); });
+    mBtnFly->Get<Button>()->OnClick.Add(this, [this] { OnClickFlyBtn(); });
     mBtnOperate->Get<Button>()->OnClick.Add(this, [this] { OnClickOperateBtn(); });
 }
 
-SceneNode* StageViewSwitch::InitFoldOutButton(std::string_view name, Event<void()>& raised) {
+SceneNode* StageViewSwitch::InitButton(std::string_view name) const {
     SceneNode* button = Node()->FindDescendant(name);
     button->SetLocalPosition(kZero);
     button->SetLocalScale(kZero);
     button->Get<Collider>()->SetEnabled(false);
-    button->Get<Button>()->OnClick.Add(this, [this, &raised] {
-        raised.Raise();
-        Close();
-    });
     return button;
 }
 
@@ -62,10 +64,19 @@ void StageViewSwitch::InitTimeLimit() {
 
 void StageViewSwitch::OnClickOperateBtn() {
     if (!mIsFly) return;
-    OnClickFly.Raise();
-    Close();
+    OnClickFlyBtn();
     mIsFly = false;
     Common::PlaySoundEffect("Common:button");
+}
+
+void StageViewSwitch::OnClickFlyBtn() {
+    OnClickFly.Raise();
+    Close();
+}
+
+void StageViewSwitch::OnClickNearViewBtn() {
+    OnClickNearView.Raise();
+    Close();
 }
 
 void StageViewSwitch::Open() {
@@ -74,8 +85,8 @@ void StageViewSwitch::Open() {
 }
 
 void StageViewSwitch::Close() {
-    Fold(mBtnFly, kZero);
-    Fold(mBtnNearView, kZero);
+    TakeBtnBack(mBtnFly);
+    TakeBtnBack(mBtnNearView);
 }
 
 }  // namespace fw

@@ -25,8 +25,10 @@ public:
 
 private:
     void Awake() override;
-    SceneNode* InitFoldOutButton(std::string_view name, Event<void()>& raised);
+    SceneNode* InitButton(std::string_view name) const;
     void OnClickOperateBtn();
+    void OnClickFlyBtn();
+    void OnClickNearViewBtn();
 
     Handle<SceneNode> mBtnOperate;
     Handle<SceneNode> mBtnNearView;

@@ -13,8 +13,6 @@
 namespace fw {
 namespace {
 
-/// By ButtonType.
-constexpr const char* kButtonNames[] = {"Remove", "Place", "Copy", "Rotate"};
 constexpr float kPopTime = 0.3f;
 constexpr float kFadeInTime = 0.2f;
 constexpr float kLingerTime = 0.5f;
@@ -51,9 +49,10 @@ void BuildOperateBox::ChangeBtnState(const BuildingUnit* buildTarget, bool canRo
     box->CanPlace = canPlace;
     box->CanCopy = canCopy;
     box->CanRotate = canRotate;
-    const bool enabled[] = {canRemove, canPlace, canCopy, canRotate};
-    for (std::size_t type = 0; type < box->mButtons.size(); ++type)
-        box->mButtons[type]->SetEnabled(enabled[type]);
+    box->mRemoveBtn->SetEnabled(canRemove);
+    box->mPlaceBtn->SetEnabled(canPlace);
+    box->mCopyBtn->SetEnabled(canCopy);
+    box->mRotateBtn->SetEnabled(canRotate);
 }
 
 void BuildOperateBox::CloseAll() {
@@ -62,10 +61,10 @@ void BuildOperateBox::CloseAll() {
 
 void BuildOperateBox::Open(BuildingUnit* buildTarget) {
     mBuildTarget = buildTarget;
-    for (std::size_t type = 0; type < mButtons.size(); ++type) {
-        mButtons[type] = ToolUtils::FindComponent<Button>(Node(), kButtonNames[type]);
-        mButtons[type]->OnClick.Add(this, [this, type] { OnClickButton(static_cast<ButtonType>(type)); });
-    }
+    mRemoveBtn = Bind("Remove", &BuildOperateBox::OnClickRemove);
+    mPlaceBtn = Bind("Place", &BuildOperateBox::OnClickPlace);
+    mCopyBtn = Bind("Copy", &BuildOperateBox::OnClickCopy);
+    mRotateBtn = Bind("Rotate", &BuildOperateBox::OnClickRotate);
     ResetBoxPosition();
     mIsPlaying = true;
 
@@ -74,6 +73,12 @@ void BuildOperateBox::Open(BuildingUnit* buildTarget) {
     mRoot->Node()->SetLocalScale(kZero);
     Tweens::Scale(mRoot->Node(), kOne, kPopTime).SetEase(Ease::OutBack);
     Tweens::Fade(mRoot, 1, kFadeInTime).SetEase(Ease::Linear);
+}
+
+Button* BuildOperateBox::Bind(std::string_view name, void (BuildOperateBox::*handler)()) {
+    auto* button = ToolUtils::FindComponent<Button>(Node(), name);
+    button->OnClick.Add(this, std::bind_front(handler, this));
+    return button;
 }
 
 void BuildOperateBox::ResetBoxPosition() {
@@ -94,7 +99,8 @@ void BuildOperateBox::OnClickButton(ButtonType type) {
 
 void BuildOperateBox::Hide(bool removeInList, float delay) {
     if (!std::exchange(mIsPlaying, false)) return;
-    for (const Button* button : mButtons) button->Node()->Get<Collider>()->SetEnabled(false);
+    for (const Button* button : {mRemoveBtn, mPlaceBtn, mCopyBtn, mRotateBtn})
+        button->Node()->Get<Collider>()->SetEnabled(false);
     Tweens::Kill(mRoot);
     Tweens::Kill(mRoot->Node());
     Tweens::Scale(mRoot->Node(), kZero, kPopTime).SetEase(Ease::InBack);

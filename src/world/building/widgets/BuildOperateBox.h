@@ -45,7 +45,12 @@ private:
     void Update() override { ResetBoxPosition(); }
     void OnDestroy() override { std::erase(sOperateBoxes, this); }
     void Open(BuildingUnit* buildTarget);
+    Button* Bind(std::string_view name, void (BuildOperateBox::*handler)());
     void ResetBoxPosition();
+    void OnClickRemove() { OnClickButton(ButtonType::Remove); }
+    void OnClickPlace() { OnClickButton(ButtonType::Place); }
+    void OnClickCopy() { OnClickButton(ButtonType::Copy); }
+    void OnClickRotate() { OnClickButton(ButtonType::Rotate); }
     void OnClickButton(ButtonType type);
 
     /// The open boxes, one for each building at most.
@@ -53,8 +58,10 @@ private:
 
     Handle<BuildingUnit> mBuildTarget;
     bool mIsPlaying = false;
-    /// By ButtonType.
-    std::array<Handle<Button>, 4> mButtons;
+    Handle<Button> mRemoveBtn;
+    Handle<Button> mPlaceBtn;
+    Handle<Button> mCopyBtn;
+    Handle<Button> mRotateBtn;
     Handle<Widget> mRoot;
 };
 
