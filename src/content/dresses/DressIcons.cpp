@@ -121,7 +121,9 @@ void RegisterDressIcons() {
 
 void AddBust(SceneNode& parent, const pony::Breed& breed) {
     AddHead(parent, breed, UsualDress(breed, Face));
-    AddMane(parent, breed, UsualDress(breed, Hair));
+    // Cut short, or a long braid would leave little of the picture to the face.
+    Show(parent, *LookOf(UsualDress(breed, Hair), breed),
+         [](const Vector3& point) { return point.z > -0.2f && point.y > 0.54f; });
 }
 
 }  // namespace fw::content

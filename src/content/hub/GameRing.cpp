@@ -5,6 +5,8 @@
 #include "content/kit/Models.h"
 #include "content/kit/Motions.h"
 #include "content/kit/Shapes.h"
+#include "content/ponies/Ponies.h"
+#include "core/progress/GameManager.h"
 #include "core/widgets/WidgetTweens.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Panel.h"
@@ -29,20 +31,27 @@ class Misting : public Component {
         // Not from nothing, since what cannot be seen takes no touch.
         mist->SetAlpha(0.05f);
         Tweens::Kill(mist);
-        Tweens::Fade(mist, 0.55f, 0.5f);
+        Tweens::Fade(mist, 0.52f, 0.5f);
     }
 };
 
-/// Keeps the wheel as wide as the circle of icons that hang on it.
+/// Keeps the wheel as wide as the circle of icons that hang on it. The wheel covers the pony who was called,
+/// so her face takes the place of the picture on its hub.
 class Unfolding : public Component {
 public:
     Handle<SceneNode> Icons;
+    Handle<SceneNode> Picture;
+    Handle<Sprite> Face;
 
 private:
     void LateUpdate() override {
         const SceneNode* icon = Icons->Child(0);
         const float reach = icon ? std::max(icon->LocalPosition().x, 0.0f) : 0;
-        Node()->SetLocalScale(Vector3(reach / GameEnterBox::kRadius));
+        const float spread = reach / GameEnterBox::kRadius;
+        Node()->SetLocalScale(Vector3(spread));
+        Picture->SetLocalScale(Vector3(Clamp01(1 - 2 * spread)));
+        Face->Node()->SetLocalScale(Vector3(std::max(2 * spread - 1, 0.0f)));
+        if (spread > 0) Face->SetSpriteName(PonyPortraitSprite(GameManager::Instance().SelectPlayerKey()));
     }
 };
 
@@ -55,19 +64,22 @@ void AddCaption(SceneNode* parent, std::string name, std::string text, float y) 
 void BuildRing(SceneNode& root) {
     SceneNode* layer = AddLayer(&root, "Layer", kRingDepth);
 
-    // Large enough to cover the screen from its corner and from its middle. It is clear within the wheel,
-    // where the called pony stands.
-    Sprite* mask = AddPicture(layer, "EventMask", "GameMist", {}, Vector2(6000, 2000));
+    // Large enough to cover the screen from its corner and from its middle.
+    Sprite* mask = AddPicture(layer, "EventMask", "White", {}, Vector2(6000, 2000));
+    mask->SetTint(Lighter(kBlush, 0.5f));
     mask->Node()->Add<Misting>();
     mask->AddFollowingCollider();
     mask->Node()->Add<DragObject>()->CanDragMove = false;
     mask->Node()->Get<DragObject>()->TouchIncreaseZorder = 0;
 
     SceneNode* wheel = AddPicture(layer, "Wheel", "GameWheel")->Node();
-    wheel->Add<Unfolding>()->Icons = AddGroup(layer, "Root");
+    auto* unfolding = wheel->Add<Unfolding>();
+    unfolding->Icons = AddGroup(layer, "Root");
     Button* button = AddRoundButton(layer, "Background", "", kRose, {}, 148);
     button->Sound.clear();
-    Sway(AddIcon(button->Node(), "IconGames", {0, 12}, 104)->Node(), 5, 2.4f);
+    unfolding->Picture = Sway(AddIcon(button->Node(), "IconGames", {0, 12}, 104)->Node(), 5, 2.4f);
+    unfolding->Face = AddPicture(button->Node(), "Face", "", {0, 14}, Vector2(128));
+    Sway(unfolding->Face->Node(), 5, 2.4f);
     AddCaption(button->Node(), "Label", Words("Games", "游戏"), -62);
 }
 

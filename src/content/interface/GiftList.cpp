@@ -1,6 +1,7 @@
 #include "content/interface/Interface.h"
 #include "content/interface/Treasures.h"
 #include "content/interface/Trimmings.h"
+#include "content/interface/WorldCover.h"
 #include "content/kit/Icons.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRoot.h"
@@ -29,6 +30,8 @@ void BuildList(SceneNode& root) {
     root.Add<UiRoot>();
     SceneNode* content = AddPopupFrame(root, size, Words("Level Gifts", "升级礼物"));
     content->SetLocalPosition({0, -14, 0});
+    // Less the scalloped edge.
+    CoverWorld(content, size - 40.0f);
     AddProgress(content);
 
     const Vector2 middle(0, -102);

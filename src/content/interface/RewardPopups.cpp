@@ -1,6 +1,7 @@
 #include "content/interface/Interface.h"
 #include "content/interface/Treasures.h"
 #include "content/interface/Trimmings.h"
+#include "content/interface/WorldCover.h"
 #include "content/kit/Models.h"
 #include "content/kit/Motions.h"
 #include "content/kit/Sparkles.h"
@@ -19,6 +20,7 @@ constexpr int kBackdropDepth = -2;
 SceneNode* AddStage(SceneNode& root, std::string title, float cloudWidth) {
     SceneNode* content = AddPopupLayers(root, kRewardDepth);
     AddPicture(content, "Spotlight", "Spotlight", {0, -40}, {2300, 1900})->SetDepth(kBackdropDepth);
+    CoverWorld(content, {1610, 730});
     root.FindChild("mask")->Get<Widget>()->SetDepth(kBackdropDepth);
     AddRays(content, {0, -40}, 1100, kSnow.WithAlpha(0.6f))->SetDepth(kBackdropDepth);
     AddIcon(content, "StageCloud", {0, -236}, cloudWidth);

@@ -51,6 +51,9 @@ public:
     /// Far meshes are drawn with fewer triangles, and may stray by this share of the view's height.
     /// 0 draws everything in full. For perspective cameras.
     float DetailTolerance = 0;
+    /// A part of the viewport, from 0 to 1, that something opaque will be laid over. Meshes that lie wholly
+    /// behind it are not drawn, though they still count as visible.
+    Rect Covered;
     /// When set, the camera's picture is made apart and then laid over the frame as this material's main
     /// texture, with its colours multiplied by their alpha.
     Ref<Material> ImageMaterial;

@@ -67,6 +67,20 @@ bool DrawList::IsInView(const Bounds& worldBounds) const {
     return true;
 }
 
+bool DrawList::IsCovered(const Bounds& worldBounds) const {
+    const Rect& cover = mCamera.Covered;
+    Vector2 low(1), high(0);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 share(corner & 1, corner >> 1 & 1, corner >> 2);
+        const Vector3 seen = mCamera.WorldToViewport(worldBounds.Min + worldBounds.Size() * share);
+        // What is bent, or reaches behind the eye, may show anywhere.
+        const bool isPlaced = seen.z > 0 && mBend == Vector2(0);
+        low = isPlaced ? glm::min(low, Vector2(seen)) : Vector2(0);
+        high = isPlaced ? glm::max(high, Vector2(seen)) : Vector2(1);
+    }
+    return cover.Contains(glm::max(low, 0.0f)) && cover.Contains(glm::min(high, 1.0f));
+}
+
 void DrawList::Add(const DrawItem& item) {
     if (!item.Geometry || !item.Look || item.FirstIndex < 0) return;
     const int left = static_cast<int>(item.Geometry->Data().Indices.size()) - item.FirstIndex;

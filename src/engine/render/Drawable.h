@@ -50,6 +50,8 @@ public:
 
     /// False only when nothing in the box can be seen.
     bool IsInView(const Bounds& worldBounds) const;
+    /// True only when all that is in view of the box lies behind Camera::Covered.
+    bool IsCovered(const Bounds& worldBounds) const;
     /// Does no culling. An item without a mesh, a material or a triangle is dropped.
     void Add(const DrawItem& item);
     const std::vector<DrawItem>& Items() const { return mItems; }

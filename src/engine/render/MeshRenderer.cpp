@@ -123,6 +123,7 @@ const Mesh& MeshRenderer::MeshFor(const DrawList& list) const {
 }
 
 void MeshRenderer::AddItems(DrawList& list, std::span<const Matrix4> joints) const {
+    if (list.Viewer().Covered.width > 0 && list.IsCovered(WorldBounds())) return;
     for (const MaterialSlot& slot : mMaterials) {
         list.Add({.Geometry = &MeshFor(list),
                   .Look = slot.Look.get(),
