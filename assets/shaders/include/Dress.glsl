@@ -69,6 +69,8 @@ void main() {
 #endif
 #ifdef TWO_SIDED
     if (!gl_FrontFacing) light.x = -light.x;
+    // Sun shines through cloth and feathers, so their far sides are not dull.
+    light.x = max(light.x, -0.3 * light.x);
 #endif
     // In place of the house rim, a darker edge sets a pale pony off from what is behind it.
     color.a *= mix(0.3, 1.0, smoothstep(0.0, 0.5, abs(vLight.y)));

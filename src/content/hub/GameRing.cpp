@@ -1,6 +1,7 @@
 // The ring of small games, and the hint that leads a new player to it.
 
 #include "content/hub/HubInterface.h"
+#include "content/interface/WorldCover.h"
 #include "content/kit/Layout.h"
 #include "content/kit/Models.h"
 #include "content/kit/Motions.h"
@@ -40,6 +41,7 @@ class Misting : public Component {
 class Unfolding : public Component {
 public:
     Handle<SceneNode> Icons;
+    Handle<SceneNode> Cover;
     Handle<SceneNode> Picture;
     Handle<Sprite> Face;
 
@@ -49,6 +51,7 @@ private:
         const float reach = icon ? std::max(icon->LocalPosition().x, 0.0f) : 0;
         const float spread = reach / GameEnterBox::kRadius;
         Node()->SetLocalScale(Vector3(spread));
+        Cover->SetActive(spread > 0);
         Picture->SetLocalScale(Vector3(Clamp01(1 - 2 * spread)));
         Face->Node()->SetLocalScale(Vector3(std::max(2 * spread - 1, 0.0f)));
         if (spread > 0) Face->SetSpriteName(PonyPortraitSprite(GameManager::Instance().SelectPlayerKey()));
@@ -66,7 +69,7 @@ void BuildRing(SceneNode& root) {
 
     // Large enough to cover the screen from its corner and from its middle.
     Sprite* mask = AddPicture(layer, "EventMask", "White", {}, Vector2(6000, 2000));
-    mask->SetTint(Lighter(kBlush, 0.5f));
+    mask->SetTint(Lighter(kCream, 0.4f));
     mask->Node()->Add<Misting>();
     mask->AddFollowingCollider();
     mask->Node()->Add<DragObject>()->CanDragMove = false;
@@ -74,6 +77,8 @@ void BuildRing(SceneNode& root) {
 
     SceneNode* wheel = AddPicture(layer, "Wheel", "GameWheel")->Node();
     auto* unfolding = wheel->Add<Unfolding>();
+    unfolding->Cover = AddGroup(wheel, "InnerSquare");
+    CoverWorld(unfolding->Cover.Get(), Vector2(330));
     unfolding->Icons = AddGroup(layer, "Root");
     Button* button = AddRoundButton(layer, "Background", "", kRose, {}, 148);
     button->Sound.clear();

@@ -28,7 +28,7 @@ std::vector<Bone> MakeBones() {
         {"TailJoint", kTailSwing, dock},
         {"TailMiddleJoint", kTail, {0, 0.57f, -0.45f}},
         {"TailTipJoint", kTailMiddle, {0, 0.38f, -0.53f}},
-        {"HemJoint", kHips, {0, 0.41f, -0.06f}},
+        {"HemJoint", kHips, {0, 0.41f, -0.15f}},
     };
     const std::string legNames[] = {"FrontLeft", "FrontRight", "HindLeft", "HindRight"};
     for (int leg = 0; leg < kLegCount; ++leg) {

@@ -27,7 +27,7 @@ enum Joint {
     kTail,
     kTailMiddle,
     kTailTip,
-    /// Carries the lower part of a skirt.
+    /// Carries the lower part of a skirt. It lies in the middle of the rump, so that cloth slides round that.
     kHem,
     kFirstThigh,
     kJointCount = kFirstThigh + 12,

@@ -98,8 +98,8 @@ void HangSkirt(Frame& frame, const Pose& pose, const Vector3& hipsAt, const Quat
     // In the air the hind legs go with the body, and so must the cloth that covers them.
     const float grounded = 1 - pose.Hooves[kHindLeft].Carried;
     frame.Rotations[kHem] = FromEuler(std::max(-pose.Turn.x - pose.Hips.x, 0.0f) * grounded, 0, 0);
-    const float hem = hipsAt.y - RestOf(kHips).y + kHemHeight;
-    frame.Positions[kHem] = glm::inverse(hipsTurn) * (kUp * std::max(kClearance - hem, 0.0f));
+    const float hem = (hipsAt + hipsTurn * LocalRestOf(kHem)).y - RestOf(kHem).y + kHemHeight;
+    frame.Positions[kHem] += glm::inverse(hipsTurn) * (kUp * std::max(kClearance - hem, 0.0f));
 }
 
 Frame Solve(const Take& take, int now) {
