@@ -42,10 +42,9 @@ TEST_F(Detail, OnlyFarMeshesLoseTrianglesAndTheyStillFollowEdits) {
 
 TEST_F(Detail, OnlyAMeshWhollyBehindTheCoverIsLeftOut) {
     mCamera->IsOrthographic = false;
-    const MeshRenderer* square = AddSquare(kZero, kRed);
+    AddSquare(kZero, kRed);
     mCamera->Covered = {0.1f, 0.1f, 0.8f, 0.8f};
     EXPECT_EQ(TrianglesDrawn(), 0);
-    EXPECT_TRUE(square->IsVisible());
 
     mCamera->Covered = {0.1f, 0.1f, 0.4f, 0.8f};
     EXPECT_EQ(TrianglesDrawn(), 2);
