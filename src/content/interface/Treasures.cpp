@@ -63,8 +63,8 @@ Shape ChestBody() {
 
     RandomStream chance(3);
     const Color colors[] = {kBerry, kTeal, kBerry, kCornflower, kCherry, kBerry, kGold};
-    const Shape gems = Many(15, [&](int i) {
-        const Vector3 at(static_cast<float>(i % 5 - 2) * 0.105f, height + 0.04f,
+    const Shape gems = Many(15, [&, rim = height](int i) {
+        const Vector3 at(static_cast<float>(i % 5 - 2) * 0.105f, rim + 0.04f,
                          static_cast<float>(i / 5 - 1) * 0.1f);
         const float tilt = chance.Range(-40.0f, 40.0f);
         return Gem(colors[i % 7])

@@ -14,7 +14,12 @@ namespace fw {
 /// disabled it swallows its touches.
 class DragObject : public Component {
 public:
-    using EventTouch = bool(DragObject* sender);
+    using EventTouchBegin = bool(DragObject* sender);
+    using EventTouchEnd = EventTouchBegin;
+    using EventMoveBegin = EventTouchBegin;
+    using EventMoveEnd = EventTouchBegin;
+    using EventGoBack = EventTouchBegin;
+    using EventClick = EventTouchBegin;
     /// `delta` is in UI units.
     using EventMoving = bool(DragObject* sender, Vector2 delta);
 
@@ -37,14 +42,14 @@ public:
 
     // Of several listeners the last one's result counts, and only where noted.
 
-    Event<EventTouch> OnTouchBegin;  ///< True: no press effect.
-    Event<EventTouch> OnTouchEnd;    ///< True: no go-back.
-    Event<EventTouch> OnMoveBegin;
-    Event<EventTouch> OnMoveEnd;
+    Event<EventTouchBegin> OnTouchBegin;  ///< True: no press effect.
+    Event<EventTouchEnd> OnTouchEnd;      ///< True: no go-back.
+    Event<EventMoveBegin> OnMoveBegin;
+    Event<EventMoveEnd> OnMoveEnd;
     Event<EventMoving> OnMoving;  ///< True: the node does not move in this step.
-    Event<EventTouch> OnGoBack;
+    Event<EventGoBack> OnGoBack;
     /// A release over the node's own collider, however far it was dragged.
-    Event<EventTouch> OnClick;
+    Event<EventClick> OnClick;
 
     /// Returns to the start transform; `isRemoveEf` drops the touch as well.
     void GoBack(bool isRemoveEf) { GoBack(EffectDuration, 0, isRemoveEf); }

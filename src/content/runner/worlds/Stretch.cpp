@@ -83,7 +83,8 @@ void Stretch::Edge(const std::function<Shape(float)>& piece, float out, int piec
 void Stretch::Scatter(const std::vector<Shape>& kinds, int count, float from, float to, float scale) {
     for (const float side : {kLeft, kRightSide}) {
         std::vector<Shape> shuffled = kinds;
-        std::ranges::rotate(shuffled, shuffled.begin() + (Variant + (side > 0)) % std::ssize(shuffled));
+        const auto first = shuffled.begin() + (Variant + (side > 0)) % std::ssize(shuffled);
+        std::rotate(shuffled.begin(), first, shuffled.end());
         const Vector3 a = Spot(side, from, 0.02f);
         const Vector3 b = Spot(side, to, 0.98f);
         mPlanting.Scatter(shuffled, count, kit::Between({a.x, a.z}, {b.x, b.z}), scale);
