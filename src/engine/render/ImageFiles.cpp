@@ -31,7 +31,10 @@ std::optional<Image> Decode(SDL_RWops* stream, const std::function<SDL_Surface*(
 }
 
 std::optional<Image> Rasterise(SDL_RWops* stream, int width, int height) {
-    return Decode(stream, [=](SDL_RWops* source) { return IMG_LoadSizedSVG_RW(source, width, height); });
+    return Decode(stream, [=](SDL_RWops* source) {
+        // The loader leaks when it is given something else.
+        return IMG_isSVG(source) ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
+    });
 }
 
 std::size_t AppendToBytes(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
