@@ -34,10 +34,15 @@ void Reserve(SceneNode* obstacles, const Vector3& center, const Vector2& size, f
     block->SetCenter({0, height / 2 - 0.1f, 0});
 }
 
+/// For what stands in the middle of every view.
+void KeepDetail(SceneNode* root) {
+    for (MeshRenderer* renderer : root->GetAllInChildren<MeshRenderer>()) renderer->KeepsDetail = true;
+}
+
 void AddCastle(SceneNode* art, SceneNode* obstacles, Planting& planting) {
     SceneNode* site = AddNode(art, "AdvEntranceBuild", kCastle);
     SceneNode* castle = Place(AddShape(site, "Castle", FairyCastle(false), kBreeze), kZero, 0, kCastleScale);
-    castle->Get<MeshRenderer>()->KeepsDetail = true;
+    KeepDetail(castle);
     AddShape(site, "Shadow", ShadowPatch(8, 5.2f, 1.6f), "BlobShadow");
     AddEffect(*AddNode(site, "Glitter", {0, 5, -2}), {Glitter(3.5f, 4, 0.7f)});
     for (const float side : {-1.0f, 1.0f}) {
@@ -60,7 +65,7 @@ void AddSquare(SceneNode* art, SceneNode* obstacles, Planting& planting) {
     const Shape floor =
         paving(outline::Scallop(2.5f, 14, 0.22f), Mix(kSand, kBiscuit, 0.5f), 0) +
         paving(outline::Scallop(2.36f, 14, 0.22f), kCream, 1) + paving(outline::Circle(1.8f, 28), kBlush, 2) +
-        paving(outline::Scallop(1.6f, 8, 0.6f, 6), kSnow, 3) + paving(outline::Circle(0.55f, 24), kButter, 4);
+        paving(outline::Scallop(1.6f, 8, 0.6f, 6), kSnow, 3) + paving(outline::Circle(0.55f, 24), kRose, 4);
     Place(AddShape(art, "Square", floor), kSpawn);
     Reserve(obstacles, kSpawn, {5, 5});
 
@@ -79,7 +84,7 @@ Shape Duck(const Color& down) {
 }
 
 void AddPond(SceneNode* art, SceneNode* obstacles, Planting& planting) {
-    const Outline shore = Puddle(9, 6.6f, 3);
+    const Outline shore = Puddle(9, 6.6f, 3, 30);
     const Shape life = LilyPad().Scale(1.5f).Move(2.6f, 0.04f, -1) +
                        LilyPad(kClear).Scale(1.3f).Move(3, 0.04f, 0.2f) +
                        LilyPad(kButter).Scale(1.4f).Move(-2.8f, 0.04f, -0.6f) +
@@ -87,6 +92,7 @@ void AddPond(SceneNode* art, SceneNode* obstacles, Planting& planting) {
                        Stone(1).Scale(1.6f).Move(3.7f, 0, -1.9f) + Stone(2).Move(3, 0, -2.5f);
     SceneNode* pond = Place(AddShape(art, "Pond", Bank(shore, 0.6f) + life), kPond);
     AddShape(pond, "Water", WaterSheet(shore), "Water");
+    KeepDetail(pond);
     Reserve(obstacles, kPond, {10, 6}, 1);
 
     SceneNode* family = Spin(AddNode(pond, "Ducks"), 12);
@@ -155,7 +161,7 @@ void AddLandmarks(SceneNode* art, SceneNode* obstacles) {
     AddPond(art, obstacles, planting);
     AddBoard(art, obstacles);
     AddGroves(obstacles, planting);
-    planting.Build(art, "Gardens");
+    KeepDetail(planting.Build(art, "Gardens"));
 }
 
 }  // namespace fw::content::valley

@@ -81,7 +81,7 @@ void RegisterSweet(const std::string& name, Shape (*make)()) {
             Bob(Sway(Place(sweet, {0, 0.3f, 0}), 30, 2.6f, phase, kUp), 0.14f, 1.8f, phase);
             AddEffect(*AddNode(sweet, "Glitter"), {Glitter(1.4f, 5, 0.55f)});
             AddModel(
-                sweet, "Bubble", "World/Bubble", [] { return Sphere(kBubbleRadius, 14); }, "Bubble")
+                sweet, "Bubble", "World/Bubble", [] { return Sphere(kBubbleRadius, 24); }, "Bubble")
                 ->Get<MeshRenderer>()
                 ->KeepsDetail = true;
             AddBlobShadow(AddNode(&root, "Below", {0, -valley::kFlightHeight, 0}), 0.7f);

@@ -129,12 +129,12 @@ void AddWoods(SceneNode* parent) {
     woods.KeepClear(kWindmill - Vector2(0, 7), 3);
     woods.KeepClear(Lane(), 3.5f);
 
-    // Fine trees line the town, and plain ones stand behind them.
+    // Fine trees line the town, and ever plainer ones stand behind them.
     const std::vector<Shape> fine{RoundTree(),          PineTree(),      RoundTree(kBlush, 2), PoplarTree(),
                                   RoundTree(kGrass, 3), PineTree(kLeaf), RoundTree(kLilac, 5)};
     const std::vector<Shape> plain{FarTree(),      FarPine(),       FarTree(kGrass),
                                    FarPine(kLeaf), FarTree(kBlush), FarPine()};
-    // The editor looks straight down on those at the sides.
+    // The editor and the flier look down on the next rows.
     const std::vector<Shape> middling{PineTree(kPine, 6), PoplarTree(kLeaf, 6), PineTree(kLeaf, 6),
                                       PoplarTree(kBlush, 6), PoplarTree(kGrass, 6)};
     woods.Scatter(fine, 11, Between({-kEdge, kEdge}, {kEdge, kEdge + 3}), 1.2f);
@@ -144,7 +144,7 @@ void AddWoods(SceneNode* parent) {
         woods.Scatter({Bush(), Bush(kBlush, 1)}, 6,
                       Between({side * (kEdge - 1), -kEdge}, {side * kEdge, kEdge - 8}), 1.4f);
     }
-    woods.Scatter(plain, 32, Between({-50, kEdge + 5}, {50, 44}), 1.1f);
+    woods.Scatter(middling, 30, Between({-50, kEdge + 5}, {50, 44}), 1.1f);
     woods.Scatter(plain, 28, Between({-90, 48}, {90, 95}), 1.2f);
 
     // The south stays low, as the camera looks over it.
