@@ -83,7 +83,13 @@ void MeasureOneTown(Driver& driver, const std::string& town) {
                map.QueryBuildUnits().size(), load, obstacles);
 
     PrintStage(driver, WorldStage::Editor, "editor");
-    driver.Tap(Camera::Main()->WorldToScreen(map.QueryBuildUnits().front()->ModelBounds().Center()));
+    // The one in the middle of the view, where no button lies over it.
+    const auto offCenter = [](const auto& unit) {
+        return glm::distance(Vector2(Camera::Main()->WorldToViewport(unit->ModelBounds().Center())),
+                             Vector2(0.5f));
+    };
+    const auto middlemost = std::ranges::min(map.QueryBuildUnits(), {}, offCenter);
+    driver.Tap(Camera::Main()->WorldToScreen(middlemost->ModelBounds().Center()));
     PrintStage(driver, WorldStage::Editor, "lifted");
     PrintStage(driver, WorldStage::Fly, "flight");
     PrintStage(driver, WorldStage::Standard, "walking");
