@@ -19,7 +19,7 @@ protected:
         Step();
     }
 
-    void Listen(Event<DragObject::EventTouch>& event, const char* word, bool result = false) {
+    void Listen(Event<DragObject::EventTouchBegin>& event, const char* word, bool result = false) {
         event.Add(nullptr, [=, this](DragObject*) {
             mHeard += word;
             return result;
