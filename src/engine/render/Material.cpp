@@ -18,17 +18,4 @@ Vector4 Material::NamedVector(std::string_view name) const {
     return value ? *value : Vector4(0);
 }
 
-void Material::SetTexture(std::string_view name, Ref<Texture> texture) {
-    const ShaderValues::Key key = ShaderValues::KeyOf(name);
-    std::erase_if(mTextures, [key](const auto& entry) { return entry.first == key; });
-    mTextures.emplace_back(key, std::move(texture));
-}
-
-const Texture* Material::FindTexture(ShaderValues::Key key) const {
-    for (const auto& [known, texture] : mTextures) {
-        if (known == key) return texture.get();
-    }
-    return nullptr;
-}
-
 }  // namespace fw

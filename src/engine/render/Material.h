@@ -44,10 +44,8 @@ public:
     void SetFloat(std::string_view name, float value) { mValues.Set(name, {value, 0, 0, 0}); }
     void SetColor(std::string_view name, const Color& value) { mValues.Set(name, ToVector(value)); }
     void SetVector(std::string_view name, const Vector4& value) { mValues.Set(name, value); }
-    void SetTexture(std::string_view name, Ref<Texture> texture);
 
     const ShaderValues& Values() const { return mValues; }
-    const Texture* FindTexture(ShaderValues::Key key) const;
 
 private:
     Ref<Shader> mShader;
@@ -57,7 +55,6 @@ private:
     Vector2 mTiling{1};
     Vector2 mOffset;
     ShaderValues mValues;
-    std::vector<std::pair<ShaderValues::Key, Ref<Texture>>> mTextures;
 };
 
 }  // namespace fw

@@ -115,7 +115,6 @@ void Program::SetMaterial(const Material& material, bool useGlobals) const {
     glUniform4fv(mTextureRect, 1,
                  glm::value_ptr(Vector4(material.TextureTiling(), material.TextureOffset())));
 
-    GLint unit = 0;
     for (const NamedUniform& uniform : mNamed) {
         const Vector4 value = ValueOf(uniform.Key, material, useGlobals);
         switch (uniform.Type) {
@@ -123,11 +122,6 @@ void Program::SetMaterial(const Material& material, bool useGlobals) const {
             case GL_FLOAT_VEC2: glUniform2fv(uniform.Location, 1, &value.x); break;
             case GL_FLOAT_VEC3: glUniform3fv(uniform.Location, 1, &value.x); break;
             case GL_FLOAT_VEC4: glUniform4fv(uniform.Location, 1, &value.x); break;
-            case GL_SAMPLER_2D:
-                glUniform1i(uniform.Location, ++unit);
-                glActiveTexture(GL_TEXTURE0 + unit);
-                GpuTexture::Bind(material.FindTexture(uniform.Key));
-                break;
             default: break;
         }
     }
