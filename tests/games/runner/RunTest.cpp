@@ -27,9 +27,12 @@ TEST_F(Ending, EachContinueCostsMoreAndGetsItsWholeCountDown) {
     Crash();
     EXPECT_EQ(Hud().cointinueCost->Text(), "1500");
     TapNode("YesBtn");
-    Run(10);
-    TapNode("Okay");
-    EXPECT_TRUE(Hud().GameEndMenuParent->IsActive());
+    EXPECT_TRUE(Hud().unSufficentCoins->IsActive());
+    Run(3);
+    EXPECT_FALSE(Hud().GameEndMenuParent->IsActive());
+    // Left unanswered, the not-enough-gems panel ends the run when the offer's time is up.
+    ASSERT_TRUE(RunUntil([] { return Hud().GameEndMenuParent->IsActive(); }, 4));
+    EXPECT_FALSE(Hud().unSufficentCoins->IsActive());
     EXPECT_EQ(Game().QueryGemCount(), 0);
 }
 

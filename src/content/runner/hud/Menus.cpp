@@ -45,19 +45,22 @@ void AddPauseMenu(IngameUiControl& ui) {
     WireSilently(ui, AddRoundButton(content, "Resume", "IconCastle", kSky, {205, -30}, 136));
 }
 
-Ref<AnimationClip> OfferClip() {
+/// Played from the HUD's node, above the box, so that the time left runs on while the box makes way for the
+/// not-enough-gems panel.
+Ref<AnimationClip> OfferClip(const std::string& box) {
     constexpr float kEnd = kOfferDelay + kOfferSeconds;
     const Keys<float> left{{kOfferDelay, kOfferSeconds}, {kEnd, 0}};
+    const std::string content = box + "/content";
     auto clip = MakeRef<AnimationClip>(kEnd);
-    clip->Value("", Keys<float>{{kOfferDelay - 0.1f, 0}, {kOfferDelay + 0.2f, 1}},
+    clip->Value(box, Keys<float>{{kOfferDelay - 0.1f, 0}, {kOfferDelay + 0.2f, 1}},
                 [](SceneNode& offer, float alpha) { offer.Get<Panel>()->SetAlpha(alpha); })
-        .Scale("content",
+        .Scale(content,
                Keys<Vector3>{{kOfferDelay, Vector3(0.01f)}, {kOfferDelay + 0.35f, kOne, Ease::OutBack}})
-        .Value("TimeLeft", left,
+        .Value(content + "/TimeLeft", left,
                [](SceneNode& ring, float seconds) {
                    ring.Get<Sprite>()->SetFillAmount(seconds / kOfferSeconds);
                })
-        .Value("SecondsLeft", left, [](SceneNode& label, float seconds) {
+        .Value(content + "/Seconds/SecondsLeft", left, [](SceneNode& label, float seconds) {
             label.Get<Label>()->SetText(std::to_string(static_cast<int>(std::ceil(seconds))));
         });
     return clip;
@@ -82,9 +85,9 @@ void AddOffer(IngameUiControl& ui) {
     ui.cointinueCost = AddLabel(yes, "Price", "", {60, 4}, {112, 60}, 46);
     Wire(ui, AddCloseButton(content, "Okay", size));
 
-    ui.InGameAnimator = ui.continueScreen->Add<ClipStateMachine>();
+    ui.InGameAnimator = ui.Node()->Add<ClipStateMachine>();
     ui.InGameAnimator->AddState("waiting")
-        .AddState("counting", OfferClip())
+        .AddState("counting", OfferClip(ui.continueScreen->Name()))
         .AddState("finish")
         .OnTrigger("waiting", "CountinueBoXMoving", "counting")
         .OnEnd("counting", "finish");

@@ -63,7 +63,8 @@ void IngameUiControl::Update() {
         Completed_MissionsIndications();
         Multiplier_IngameCount();
         if (!isPause && !mIsRunClosed) Distance_IngameCount();
-    } else if (continueScreen->IsActive() && InGameAnimator->CurrentState() == "finish") {
+    } else if (InGameAnimator->CurrentState() == "finish") {
+        // Whether the box is still up or has made way for the not-enough-gems panel.
         GameEnd();
     }
     if (Input::WasKeyReleased(Key::Escape)) OnEscape();
@@ -111,6 +112,9 @@ void IngameUiControl::ContinueScreen() {
     RefreshWorldBend();
     if (mIsRunClosed) return;
     continueScreen->SetActive(true);
+    // The machine starts again from "waiting", leaving where the last offer's count-down ended.
+    InGameAnimator->SetEnabled(false);
+    InGameAnimator->SetEnabled(true);
     InGameAnimator->SetTrigger("CountinueBoXMoving");
     const int price = countinueCount++ * kContinuePrice;
     continueCoins = static_cast<float>(price);

@@ -42,7 +42,8 @@ public:
     Handle<Label> powerUpIndicatorText;
     Handle<Label> highestScoreText;
 
-    /// The offer's count-down: "CountinueBoXMoving" starts it, and it ends in the state "finish".
+    /// The offer's count-down, on this node so that it runs on behind the not-enough-gems panel:
+    /// "CountinueBoXMoving" starts it, and it ends in the state "finish".
     Handle<ClipStateMachine> InGameAnimator;
     /// With the triggers "NewPosition" and "Previous".
     Handle<ClipStateMachine> moveIndicatorAnim;
