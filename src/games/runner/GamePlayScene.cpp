@@ -20,8 +20,8 @@ constexpr int kDistancePerGem = 10;
 void GamePlayScene::SuperStart() {
     PMiniGame::SuperStart();
     InitPlayer();
-    ToolUtils::FindComponent<Button>(UIRoot, "BtnMain")->OnClick.Add(this, OnClickMain);
-    ToolUtils::FindComponent<Button>(UIRoot, "BtnFashion")->OnClick.Add(this, OnClickFashion);
+    ToolUtils::FindComponent<Button>(UIRoot, "BtnMain")->OnClick.Add(this, [this] { OnClickMain(); });
+    ToolUtils::FindComponent<Button>(UIRoot, "BtnFashion")->OnClick.Add(this, [this] { OnClickFashion(); });
     IngameUiControl::Instance()->actionGameEnd.Add(this, [this](float coins) { OnGameEnd(coins); });
 }
 
@@ -47,16 +47,17 @@ void GamePlayScene::EndRun(int leastExp, int expLimit, int coins) {
     CompleteGame(kLeaveSeconds, mPayout->Exp, mPayout->Gems, false);
 }
 
+// The pause box would stop the wait for the ending, and its buttons leave without it.
 void GamePlayScene::OnClickPause() {
-    UIPause::Show();
+    if (!HasRunEnded()) UIPause::Show();
 }
 
 void GamePlayScene::OnClickMain() {
-    GameManager::Instance().EnterGame("MainScene");
+    if (!HasRunEnded()) GameManager::Instance().EnterGame("MainScene");
 }
 
 void GamePlayScene::OnClickFashion() {
-    GameManager::Instance().EnterGame("P004");
+    if (!HasRunEnded()) GameManager::Instance().EnterGame("P004");
 }
 
 }  // namespace fw

@@ -17,9 +17,9 @@ public:
     void OnGameEnd(float coins);
     void OnClickGoback() override;
     void OnClickPause() override;
-    /// These two leave without a payout.
-    static void OnClickMain();
-    static void OnClickFashion();
+    /// These two leave without a payout, and do nothing once the run has ended: its own ending is paid.
+    void OnClickMain();
+    void OnClickFashion();
 
 private:
     struct Payout {
@@ -31,6 +31,7 @@ private:
     void InitPlayer();
     /// The first ending counts; a later one only cuts the wait short.
     void EndRun(int leastExp, int expLimit, int coins);
+    bool HasRunEnded() const { return mPayout.has_value(); }
 
     std::optional<Payout> mPayout;
 };

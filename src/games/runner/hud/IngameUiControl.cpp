@@ -85,6 +85,8 @@ void IngameUiControl::OnEscape() {
     Log::Info("Escaped pressed ");
     // A pause begun behind the touch mask could not be ended by touch, and would outlast a scene switch.
     if (PBase::IsLoading || !GameManager::Instance().Pbase->IsSceneTouchEnabled()) return;
+    // A paid run waits for its switch to the hub, which a pause would hold up and "Resume" would undo.
+    if (mIsRunClosed) return;
     if (Time::Scale() != 0) {
         // Popups open and close on game time, so one over the pause menu would cover it for good.
         if (SceneNode::FindAllOfType<PopupBoxBase>().empty()) OnButtonClick("Pause");
