@@ -45,7 +45,7 @@ void DragObject::OnEnable() {
     const TouchRecord* touch = TouchDispatcher::Find(mTouchID);
     if (mTouchID == kNoTouch || (touch && touch->Pressed == Node())) return;
     mTouchID = kNoTouch;
-    if (CanDragMove || !NoTouchEffect) GoBack(0, 0, false);
+    Settle(0);
 }
 
 bool DragObject::Is2D() const {
@@ -63,12 +63,12 @@ void DragObject::FinishTweens() {
 
 void DragObject::HandlePress(bool down) {
     if (!IsEnabled()) {
-        RemoveEventFocus();
+        DropTouch();
     } else if (down && mTouchID == kNoTouch) {
         mTouchID = TouchDispatcher::CurrentId();
         FinishTweens();
         SaveCurrentTransform();
-        IncreaseZorder(Node(), true);
+        RaiseZorder();
         OnNotityPress(true);
     } else if (!down && OwnsCurrentTouch()) {
         OnNotityPress(false);
@@ -82,9 +82,30 @@ void DragObject::OnNotityPress(bool isPressed) {
         MeasureScaleFactor();
         if (!OnTouchBegin.Raise(this) && !NoTouchEffect) DoTouchToolEffect();
     } else if (!OnTouchEnd.Raise(this)) {
-        if (!IsSmoothMove || !mIsGobackEnd) Tweens::Complete(Node());
+        if (!mIsGobackEnd) {
+            // A handler already sends the node home; a second go-back would end the first one early.
+            RemoveEventFocus();
+            return;
+        }
+        if (!IsSmoothMove) Tweens::Complete(Node());
         Tweens::Kill(Node());
         GoBack(true);
+    }
+}
+
+void DragObject::DropTouch() {
+    // A node disabled while held would keep its lifted pose, and take it as home at the next press.
+    const bool isHeld = mTouchID != kNoTouch && mIsGobackEnd;
+    RemoveEventFocus();
+    if (isHeld) Settle(EffectDuration);
+}
+
+void DragObject::Settle(float duration) {
+    // A node that neither lifts nor follows the finger is placed by its owner: only its depth is undone.
+    if (CanDragMove || !NoTouchEffect) {
+        GoBack(duration, 0, false);
+    } else {
+        LowerZorder();
     }
 }
 
@@ -102,6 +123,15 @@ void DragObject::DoTouchToolEffect() {
     }
 }
 
+void DragObject::RaiseZorder() {
+    IncreaseZorder(Node(), true);
+    ++mRaisedPresses;
+}
+
+void DragObject::LowerZorder() {
+    for (; mRaisedPresses > 0; --mRaisedPresses) IncreaseZorder(Node(), false);
+}
+
 void DragObject::IncreaseZorder(SceneNode* node, bool isPositive) const {
     if (TouchIncreaseZorder == 0) return;
     WidgetToolsExtends::SetChildrenZOrder(node, isPositive ? TouchIncreaseZorder : -TouchIncreaseZorder);
@@ -110,7 +140,7 @@ void DragObject::IncreaseZorder(SceneNode* node, bool isPositive) const {
 void DragObject::HandleDragStart() {
     if (!OwnsCurrentTouch()) return;
     if (!IsEnabled()) {
-        RemoveEventFocus();
+        DropTouch();
     } else if (mIsGobackEnd) {
         FinishTweens();
         OnNotifyDragStart();
@@ -126,7 +156,7 @@ void DragObject::OnNotifyDragStart() {
 bool DragObject::KeepsDragging() {
     if (!OwnsCurrentTouch()) return false;
     if (IsEnabled() && mIsGobackEnd) return true;
-    RemoveEventFocus();
+    DropTouch();
     return false;
 }
 
@@ -197,7 +227,7 @@ void DragObject::GoBack(float duration, float delay, bool isRemoveEf) {
 }
 
 void DragObject::OnToolGoback() {
-    IncreaseZorder(Node(), false);
+    LowerZorder();
     mIsGobackEnd = true;
     OnNotifyGoBack();
 }

@@ -29,7 +29,7 @@ public:
     Vector3 TouchEffectRotationBy{0, 0, 15};
     /// Seconds of the go-back; the press effect takes half.
     float EffectDuration = 0.3f;
-    /// Added to the depth of its widgets from a press to the end of a go-back.
+    /// Added to the depth of its widgets from a press to the end of the next go-back.
     int TouchIncreaseZorder = 1;
     bool CanDragMove = true;
     bool NoTouchEffect = false;
@@ -110,16 +110,25 @@ private:
     bool OwnsCurrentTouch() const;
     /// Whether a drag message is for this node; it drops a touch that may not go on.
     bool KeepsDragging();
+    /// Drops the touch of a disabled node, and sends the node home when it was held.
+    void DropTouch();
+    /// Ends a hold that no release will end.
+    void Settle(float duration);
     void FinishTweens();
     void MeasureScaleFactor();
     void MoveBy(const Vector3& offset, bool is2D);
     void OnToolGoback();
+    void RaiseZorder();
+    /// Undoes the raise of every press since the last go-back ended.
+    void LowerZorder();
 
     Vector3 mStartPos;
     Quaternion mStartRotation;
     Vector3 mStartScale{1};
     int mTouchID = kNoTouch;
     bool mIsGobackEnd = true;
+    /// Presses whose depth raise no go-back has undone yet.
+    int mRaisedPresses = 0;
     Vector3 mDrag3DObjectLastPosInWorld;
     float mScaleFactor = 0;
     Vector3 mRealPosition;

@@ -55,6 +55,55 @@ TEST_F(Dragging, APressDuringTheGoBackFinishesItFirst) {
     EXPECT_EQ(Depth(), 11);
 }
 
+TEST_F(Dragging, EachPressIsUndoneOnceHoweverItsGoBackStarts) {
+    // Sent home while still held, and then let go, several times: no depth drifts and one go-back is heard.
+    for (int time = 0; time < 3; ++time) {
+        mHeard.clear();
+        Press(kMiddle);
+        Run(0.2f);
+        mItem->GoBack(false);
+        Release();
+        Run(0.4f);
+        EXPECT_EQ(mHeard, "begin end click back ");
+        EXPECT_EQ(Depth(), 10);
+        EXPECT_TRUE(IsNear(mNode->LocalPosition(), kZero));
+    }
+
+    // A release that keeps the node where it is leaves it raised; the next go-back undoes both presses.
+    Listen(mItem->OnTouchEnd, "", true);
+    Tap(kMiddle);
+    Press(kMiddle);
+    EXPECT_EQ(Depth(), 12);
+    mItem->OnTouchEnd.Clear();
+    Release();
+    Run(0.4f);
+    EXPECT_EQ(Depth(), 10);
+}
+
+TEST_F(Dragging, DisabledWhileHeldItComesBackAtRestAndKeepsItsHome) {
+    for (const bool drags : {false, true}) {
+        mHeard.clear();
+        Press(kMiddle);
+        Run(0.2f);
+        mItem->SetEnabled(false);
+        if (drags) MoveTo(kMiddle + Vector2(100, 0), 0.1f);
+        Release();
+        Run(0.4f);
+        EXPECT_EQ(mHeard, "begin back ");
+        EXPECT_TRUE(IsNear(mNode->LocalPosition(), kZero));
+        EXPECT_TRUE(IsNear(mNode->LocalScale(), kOne));
+        EXPECT_TRUE(IsNear(mNode->Up(), kUp));
+        EXPECT_EQ(Depth(), 10);
+
+        mItem->SetEnabled(true);
+        Press(kMiddle);
+        EXPECT_TRUE(IsNear(mItem->StartPos(), kZero));
+        EXPECT_TRUE(IsNear(mItem->StartScale(), kOne));
+        Release();
+        Run(0.4f);
+    }
+}
+
 TEST_F(Dragging, HandlersVetoTheLiftAndTheGoBackAndTheNodeFollowsInInterfaceUnits) {
     Screen::Resize(640, 360);
     Listen(mItem->OnTouchBegin, "", true);
