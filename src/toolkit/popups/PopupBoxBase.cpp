@@ -46,6 +46,9 @@ void PopupBoxBase::Show(float delay, EventPopupBoxBase onshowed) {
     mOnShowed = std::move(onshowed);
     mMask->SetAlpha(0);
     Tweens::Kill(mMask);
+    // A show or hide under way has the content part grown or shrunk; the new show starts from its full size.
+    Tweens::Kill(mContent);
+    if (mContentScale) mContent->SetLocalScale(*mContentScale);
     CancelCalls(kDoShow);
     if (delay > 0) {
         CallAfter(kDoShow, delay, [this] { DoShow(); });
@@ -57,7 +60,9 @@ void PopupBoxBase::Show(float delay, EventPopupBoxBase onshowed) {
 void PopupBoxBase::DoShow() {
     Tweens::Fade(mMask, mMaskAlpha, kDimTime);
     mEventMask->Node()->SetActive(true);
+    mContentScale = mContent->LocalScale();
     BaseAction::ActionShowDialog(mContent, mPopType, [this](SceneNode*) {
+        mContentScale.reset();
         if (const Action callback = mOnShowed) callback();
         if (IsAlive()) OnShowedOver();
     });
@@ -71,7 +76,9 @@ void PopupBoxBase::Hide(EventPopupBoxBase onhide, bool autoDestroy) {
     Tweens::Kill(mMask);
     Tweens::Fade(mMask, 0, kUndimTime);
     mEventMask->Node()->SetActive(true);
+    if (!mContentScale) mContentScale = mContent->LocalScale();
     BaseAction::ActionHideDialog(mContent, mPopType, [this, autoDestroy](SceneNode* content) {
+        mContentScale.reset();
         if (const Action callback = mOnHide) callback();
         if (!IsAlive()) return;
         content->SetLocalScale(kOne);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/widgets/BaseAction.h"
 #include "engine/scene/SceneNode.h"
 
@@ -71,6 +73,8 @@ private:
     EventPopupBoxBase mOnHide;
     Handle<Widget> mEventMask;
     bool mIsShowed = false;
+    /// The content's full scale while a show or hide animates it.
+    std::optional<Vector3> mContentScale;
 };
 
 }  // namespace fw

@@ -58,6 +58,25 @@ TEST_F(Popups, TheCountStaysTrueHoweverPopupsEnd) {
     EXPECT_EQ(PopupBoxBase::PopupCount, 0);
 }
 
+TEST_F(Popups, ShownAgainWhileItMovesItEndsAtFullSize) {
+    RegisterButtons("UI/Game/NodeTemplates/UIGetFreeVideo", {});
+    for (const auto& [wasShown, delay] : {std::pair{false, 0.0f}, {false, 0.5f}, {true, 0.0f}}) {
+        UIGetFreeVideo* popup = UIGetFreeVideo::Show();
+        const Handle<SceneNode> content = popup->Node()->FindChild("content");
+        if (wasShown) {
+            Run(1);
+            popup->Hide({}, false);
+        }
+        Run(0.2f);
+        popup->Show(delay);
+        Run(1.5f);
+        EXPECT_TRUE(popup->IsShowed() && content->IsActive());
+        EXPECT_TRUE(IsNear(content->LocalScale(), kOne)) << "delay " << delay << ", shown " << wasShown;
+        popup->Node()->DestroyNow();
+    }
+    EXPECT_EQ(PopupBoxBase::PopupCount, 0);
+}
+
 TEST_F(Popups, TheBubbleStartsOverAtEachShowAndClosesAtATapOnceOpen) {
     DialogBox& bubble = *Game().mDialogBox;
     int closings = 0;
