@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "tests/toolkit/WorldPiecesTest.h"
 #include "toolkit/effects/AutoDestructParticleSystem.h"
@@ -124,14 +125,26 @@ TEST_F(EffectsTest, ASpriteSheetRunsFromTheTopLeftAndLeavesSharedAssetsAlone) {
     EXPECT_EQ(mLog.Count("Need a MeshRender and material!!!!"), 1);
 }
 
-TEST_F(EffectsTest, TheQueueReachesTheFirstMaterialsOfASubtree) {
+TEST_F(EffectsTest, TheQueueReachesTheFirstMaterialsOfASubtreeAndItsEffects) {
+    constexpr int kQueue = 3100;
     auto* renderer = Show(kit::Box(kOne))->Get<MeshRenderer>();
     renderer->Node()->SetParent(mHolder);
     renderer->AddMaterial(MakeRef<Material>());
-    mHolder->Add<RenderQueueAdjust>();
+    auto* dots = SceneNode::Create("Dots", mHolder)->Add<ParticleSystem>();
+    auto* sparks = SceneNode::Create("Sparks", dots->Node())->Add<ParticleSystem>();
+    sparks->Settings.Look = MakeRef<Material>("Unlit/Additive");
+    auto* elsewhere = SceneNode::Create("Elsewhere")->Add<ParticleSystem>();
+    const int plainQueue = elsewhere->SharedMaterial()->Queue();
+    ASSERT_NE(plainQueue, kQueue);
+
+    mHolder->Add<RenderQueueAdjust>()->RenderQueue = kQueue;
     Step();
-    EXPECT_EQ(renderer->SharedMaterials()[0]->Queue(), 3000);
+    EXPECT_EQ(renderer->SharedMaterials()[0]->Queue(), kQueue);
     EXPECT_EQ(renderer->SharedMaterials()[1]->Queue(), 2000);
+    EXPECT_EQ(dots->SharedMaterial()->Queue(), kQueue);
+    EXPECT_EQ(sparks->SharedMaterial()->Queue(), kQueue);
+    EXPECT_EQ(dots->SharedMaterial()->MainTexture(), elsewhere->SharedMaterial()->MainTexture());
+    EXPECT_EQ(elsewhere->SharedMaterial()->Queue(), plainQueue);
 }
 
 TEST_F(EffectsTest, AQuadShadowFollowsItsTargetOnceItHasOne) {

@@ -57,16 +57,20 @@ Bounds ParticleSystem::WorldBounds() const {
     return bounds;
 }
 
+const Ref<Material>& ParticleSystem::SharedMaterial() {
+    if (Settings.Look) return Settings.Look;
+    if (!mPlainLook) mPlainLook = Resources::Shared<Material>("PlainParticles", MakePlainLook);
+    return mPlainLook;
+}
+
 void ParticleSystem::Submit(DrawList& list) {
     if (!list.IsInView(WorldBounds())) return;
     if (!mRun.Geometry) mRun.Geometry = MakeRef<Mesh>();
-    if (!Settings.Look && !mPlainLook)
-        mPlainLook = Resources::Shared<Material>("PlainParticles", MakePlainLook);
     BuildQuads(list, mRun.Geometry->Edit());
 
     DrawItem item;
     item.Geometry = mRun.Geometry.get();
-    item.Look = Settings.Look ? Settings.Look.get() : mPlainLook.get();
+    item.Look = SharedMaterial().get();
     item.World = ComposeMatrix(Node()->Position());
     item.SortOrder = Settings.SortOrder;
     list.Add(item);

@@ -50,6 +50,9 @@ public:
     /// HandleParticleCollision a frame.
     std::vector<ParticleHit> HitsOn(const SceneNode* other) const;
 
+    /// What it draws with: Settings.Look, or else the soft dots that every system without a look shares.
+    const Ref<Material>& SharedMaterial();
+
     void Submit(DrawList& list) override;
     /// For the frame loop.
     static void AdvanceAll();

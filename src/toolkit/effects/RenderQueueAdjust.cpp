@@ -1,5 +1,7 @@
 #include "toolkit/effects/RenderQueueAdjust.h"
 
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneNode.h"
 
@@ -18,6 +20,12 @@ void RenderQueueAdjust::SetRenderQueue(const SceneNode* node) const {
             if (material) material->SetQueue(RenderQueue);
             if (!IsMultiMat) break;
         }
+    }
+    for (ParticleSystem* system : node->GetAllInChildren<ParticleSystem>(true)) {
+        // The soft dots are the engine's and are shared by every effect that has no look of its own: this one
+        // gets its own copy, so that the queue does not reach them all.
+        if (!system->Settings.Look) system->Settings.Look = MakeRef<Material>(*system->SharedMaterial());
+        system->Settings.Look->SetQueue(RenderQueue);
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace fw {
 
-/// Sets the render queue of the shared materials on and below its node when it starts.
+/// Sets the render queue of the shared materials of the mesh renderers and particle systems on and below its
+/// node when it starts, so that an effect can be drawn before or after what it would otherwise follow.
 class RenderQueueAdjust : public Component {
 public:
     int RenderQueue = 3000;
