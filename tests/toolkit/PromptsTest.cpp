@@ -68,6 +68,22 @@ TEST_F(PromptsTest, EachFormMovesItsOwnWayAndReallyHides) {
     EXPECT_TRUE(Resources::Missing().empty());
 }
 
+TEST_F(PromptsTest, TheVerticalFingerRisesFromTheTargetAndSwipesDownEachRound) {
+    FingerVerticalPromptObject finger;
+    finger.ShowPrompt(mTarget, 1);
+    float shown = 0;
+    // Quadratic out: half way through a move it has gone three quarters of the way.
+    for (const auto& [seconds, height] : {std::pair{0.15f, 56.25f},
+                                          {0.3f, 75.0f},
+                                          {0.7f, -37.5f},
+                                          {1.05f, -75.0f},
+                                          {1.25f, 56.25f},
+                                          {1.4f, 75.0f}}) {
+        Run(seconds - std::exchange(shown, seconds));
+        EXPECT_NEAR(finger.PromptIcom()->Node()->LocalPosition().y, height, 4) << seconds << " s";
+    }
+}
+
 TEST_F(PromptsTest, TheWorldArrowShowsAndHidesWithItsSparkles) {
     ArrowsPrompt3D* prompt = ArrowsPrompt3D::Generate();
     const auto alpha = [&] {

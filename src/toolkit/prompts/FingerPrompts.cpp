@@ -5,7 +5,7 @@
 namespace fw {
 namespace {
 
-/// The hand rests while it fades in, then moves.
+/// The hand rests (or, swiping down, rises) while it fades in, then moves.
 constexpr float kRestSeconds = 0.3f;
 constexpr float kSwipeSeconds = 0.8f;
 constexpr float kSwipeLength = 150;
@@ -50,7 +50,12 @@ void FingerPromptObject::ShowPromptObjectToObject(const SceneNode* start, const 
 }
 
 void FingerVerticalPromptObject::ShowPrompt(const SceneNode* promptTarget, float) {
-    Swipe(promptTarget, kUp * (kSwipeLength / 2), -kUp * (kSwipeLength / 2));
+    if (!Begin(promptTarget)) return;
+    Blink();
+    // Each round rises from over the target to the top while it fades in, and then swipes down.
+    const Vector3 top = IconNode()->LocalPosition() + kUp * (kSwipeLength / 2);
+    mPromptPosTweenComponent = Cycle(Tweens::MoveLocal(IconNode(), top, kRestSeconds),
+                                     Tweens::MoveLocal(IconNode(), top - kUp * kSwipeLength, kSwipeSeconds));
 }
 
 void FingerYoYo::ShowPrompt(const SceneNode* promptTarget, float scale, const Vector3& offset) {
