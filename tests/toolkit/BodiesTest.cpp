@@ -38,6 +38,50 @@ TEST_F(BodiesTest, AHeldBodyFollowsTheFingerAndFallsWhenLetGo) {
     EXPECT_EQ(heard, "begin end begin ");
 }
 
+/// The largest distance between two lists of places.
+float Farthest(const std::vector<Vector3>& seen, const std::vector<Vector3>& expected) {
+    float farthest = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        farthest = std::max(farthest, glm::distance(seen.at(i), expected[i]));
+    return farthest;
+}
+
+TEST_F(BodiesTest, AJellyKeepsItsShapeAtRestAndBendsByEachPointsShare) {
+    const kit::Shape ball = kit::Sphere(0.5f);
+    const std::vector<Vector3> rest = ball.ToMesh()->Data().Positions;
+    for (const float viscosity : {0.0f, 1.0f, 2.0f}) {
+        SceneNode* node = Show(ball);
+        node->Add<QmJellyObject>()->ViscosityFactor = viscosity;
+        // The whole rig falls alike, so no point strays from its place.
+        Run(0.5f);
+        ASSERT_LT(node->Position().y, -1);
+        EXPECT_LT(Farthest(MeshOf(node).Positions, rest), 1e-4f) << "viscosity " << viscosity;
+
+        // Held still, one point is pushed: each vertex follows by that point's share of 1.
+        SceneNode* rig = SceneNode::Find("Piece_ReferencePoints");
+        const SceneNode* main = rig->FindChild("MainPoint");
+        std::vector<Vector3> points;
+        for (SceneNode* child : rig->Children()) {
+            child->Get<RigidBody>()->SetKinematic(true);
+            if (child->Name() == "Point") points.push_back(main->ToLocal(child->Position()));
+        }
+        const std::size_t pushed = 2;
+        const Vector3 push{0.1f, 0.2f, 0.3f};
+        rig->Children()[pushed + 1]->MoveInWorld(push);
+        Step();
+        std::vector<Vector3> bent;
+        for (const Vector3& vertex : rest) {
+            float sum = 0;
+            for (const Vector3& point : points) sum += 1 / std::pow(glm::distance(vertex, point), viscosity);
+            const float share = 1 / std::pow(glm::distance(vertex, points[pushed]), viscosity) / sum;
+            bent.push_back(vertex + share * push);
+        }
+        EXPECT_LT(Farthest(MeshOf(node).Positions, bent), 1e-4f) << "viscosity " << viscosity;
+        node->DestroyNow();
+        rig->DestroyNow();
+    }
+}
+
 TEST_F(BodiesTest, AJellyWobblesWhenShovedAndSettles) {
     SceneNode* node = Show(kit::Sphere(0.5f));
     SceneNode* eye = SceneNode::Create("SubSceneNode", node);
