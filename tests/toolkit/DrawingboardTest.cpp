@@ -41,17 +41,34 @@ TEST_F(DrawingboardTest, PaintsWhereItIsHitWithinItsLimits) {
     Dab(0.99f, 0.5f);
     EXPECT_TRUE(IsRedAt(0.8f, 0.5f));
 
+    // A seamless stamp by an edge or a corner comes round on the other side as well.
     mBoard->CircleLimitRadius = 1;
     mBoard->IsSeamless = true;
-    Dab(0.002f, 0.4f);
-    EXPECT_TRUE(IsRedAt(0.998f, 0.4f));
+    for (const auto& [dab, across] : {std::pair{Vector2(0.002f, 0.4f), Vector2(0.998f, 0.4f)},
+                                      {{0.6f, 0.998f}, {0.6f, 0.002f}},
+                                      {{0.3f, 0.002f}, {0.3f, 0.998f}},
+                                      {{0.998f, 0.998f}, {0.002f, 0.002f}}}) {
+        EXPECT_FALSE(IsRedAt(across.x, across.y));
+        Dab(dab.x, dab.y);
+        EXPECT_TRUE(IsRedAt(across.x, across.y)) << across.x << ", " << across.y;
+    }
 }
 
-TEST_F(DrawingboardTest, ABlankBoardLooksWhite) {
-    mEngine->Step(true);
-    const glm::ivec2 middle(PixelOf({0.5f, 0.5f, 0}));
-    const Color seen = Graphics::ReadFrame().Pixel(middle.x, middle.y);
-    EXPECT_GT(std::min({seen.r, seen.g, seen.b}), 0.8f);
+TEST_F(DrawingboardTest, TheBoardAsDrawnShowsItsPainting) {
+    const auto seenAt = [&](float u, float v) {
+        mEngine->Step(true);
+        const glm::ivec2 pixel(PixelOf({u, v, 0}));
+        return Graphics::ReadFrame().Pixel(pixel.x, pixel.y);
+    };
+    const Color blank = seenAt(0.5f, 0.5f);
+    EXPECT_GT(std::min({blank.r, blank.g, blank.b}), 0.8f);
+
+    mBoard->DrawPoint(PixelOf({0.5f, 0.5f, 0}), kRed, {8, 8});
+    const Color painted = seenAt(0.5f, 0.5f);
+    EXPECT_GT(painted.r, 0.6f);
+    EXPECT_LT(std::max(painted.g, painted.b), 0.3f);
+    const Color aside = seenAt(0.8f, 0.5f);
+    EXPECT_GT(std::min({aside.r, aside.g, aside.b}), 0.8f);
 }
 
 TEST_F(DrawingboardTest, StrokesCoverTheirEndsAndCountEachTileOnce) {
