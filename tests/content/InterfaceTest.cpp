@@ -86,7 +86,7 @@ TEST_F(InterfaceTest, RewardsAndTheDialogAnswerATouchAnywhere) {
     EXPECT_FALSE(Game().mDialogBox->Node()->IsActive());
 
     int gift = 0;
-    LevelUpPopup::Popup(kPony, 2, [&](int gems) { gift += gems; }, {});
+    LevelUpPopup::Popup(kPony, 2, LevelGifts::Between(kPony, 1, 2), [&](int gems) { gift += gems; }, {});
     Run(2);
     const SceneNode* hint = SceneNode::Find("LevelUpPopup/content/Box/Hint");
     EXPECT_TRUE(hint->IsActive());

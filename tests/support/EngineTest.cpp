@@ -31,6 +31,13 @@ void EngineTest::RestartEngine() {
     mEngine = std::make_unique<Engine>(mOptions);
 }
 
+void EngineTest::RestartAfterAKill() {
+    const auto& copy = mFoldersAfterKills.emplace_back(std::make_unique<TemporaryFolder>());
+    std::filesystem::copy(mOptions.DataFolder, copy->Path());
+    mOptions.DataFolder = copy->Path();
+    RestartEngine();
+}
+
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) mEngine->Step();
 }

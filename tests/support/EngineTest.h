@@ -31,6 +31,9 @@ protected:
 
     /// Quits and starts again on the same data folder, with `mOptions`. Statics of the game stay.
     void RestartEngine();
+    /// Starts again on what a kill at this moment would leave: the files as they are, without the save on
+    /// quitting. Statics of the game stay.
+    void RestartAfterAKill();
 
     void Step(int frames = 1);
     /// Seconds of real time, rounded to frames.
@@ -47,6 +50,8 @@ protected:
 
     LogRecorder mLog;
     TemporaryFolder mFolder;
+    /// The copies that RestartAfterAKill starts on; they outlive the engine.
+    std::vector<std::unique_ptr<TemporaryFolder>> mFoldersAfterKills;
     EngineOptions mOptions;
     std::unique_ptr<Engine> mEngine;
 

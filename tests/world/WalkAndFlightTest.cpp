@@ -206,17 +206,18 @@ TEST_F(CastleWorld, PendingRewardsArePaidOnArrival) {
     Game().LastGemRewardsCount = 7;
     Game().LastExpRewardsCount = Game().GetLevelTemplate(pony)->MaxExp;
     GoTo("MainScene");
-    EXPECT_EQ(Game().QueryGemCount(), gems + 7);
+    EXPECT_EQ(Game().QueryGemCount(), gems + 7 + PlayerLevelTemplate::Tem(pony, 2)->CoinRewards);
     EXPECT_EQ(Game().QueryPlayerLevel(pony), 2);
     EXPECT_EQ(Game().LastGemRewardsCount + Game().LastExpRewardsCount, 0);
     EXPECT_TRUE(SceneNode::Find("LevelUpPopup"));
 
-    // At the top level, experience waits for another pony.
+    // At the top level, experience is dropped, so that no other pony gets it later.
     GoTo(kHubSceneName);
     Game().SetPlayerExp(pony, 1'000'000);
     Game().LastExpRewardsCount = 5;
     GoTo("MainScene");
-    EXPECT_EQ(Game().LastExpRewardsCount, 5);
+    EXPECT_EQ(Game().LastExpRewardsCount, 0);
+    EXPECT_EQ(Game().QueryPlayerExp(pony), 1'000'000);
 }
 
 TEST_F(CastleWorld, NearViewAnswersLongStrokes) {

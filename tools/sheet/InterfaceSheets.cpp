@@ -42,7 +42,7 @@ void TouchBoardSoon() {
 }
 
 void ShowLevelUp() {
-    LevelUpPopup::Popup(kPony, 4, {}, {});
+    LevelUpPopup::Popup(kPony, 4, LevelGifts::Between(kPony, 3, 4), {}, {});
 }
 
 void ShowTips() {

@@ -23,6 +23,10 @@ int GameManager::QueryGemCount() const {
     return Preferences::GetInt(kGemsKey);
 }
 
+void GameManager::PutGemCount(int count) {
+    Preferences::SetInt(kGemsKey, count);
+}
+
 void GameManager::SetGemCount(int count) {
     SaveInt(kGemsKey, count);
 }

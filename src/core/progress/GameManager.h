@@ -65,6 +65,9 @@ public:
     /// for 0 gems, or without a box). If the scene ends first they are credited all the same, without the
     /// call. Every flight of gems goes through here.
     void AddGem(SceneNode* start, int count, Action onArrived = {});
+    /// Flies gems that are already on the balance, so that the counter catches up when they land, and then
+    /// calls `onArrived` as AddGem does. Nothing is lost if the scene ends first.
+    void ShowPaidGems(SceneNode* start, int count, Action onArrived = {});
     /// The same from the hub's selected pony.
     void AddGem(int count);
     /// Takes the gems through the info box, which shows it.
@@ -84,6 +87,9 @@ public:
     int QueryPlayerExp(int playerKey) const;
     /// Saves the level that goes with it as well.
     void SetPlayerExp(int playerKey, int exp);
+    /// The same, with `giftGems` added to the balance in the same save, so that no kill can part a new level
+    /// from its gift.
+    void SetPlayerExp(int playerKey, int exp, int giftGems);
     /// Gives the new total.
     int AddPlayerExp(int playerKey, int addExp);
     /// The last level whose MinExp has been reached; at least 1.
@@ -163,6 +169,10 @@ public:
 
 private:
     static void SaveInt(std::string_view key, int value);
+    /// Sets the balance for the next save.
+    static void PutGemCount(int count);
+    /// Flies `count` gems from `start` to the info box and calls `onLanded` with them, or at once without.
+    void FlyGems(SceneNode* start, int count, const std::function<void(int)>& onLanded);
     /// The bookkeeping of EnterGame, without the scene switch.
     void RecordGameEntry();
     std::string CompletionKey(std::string_view pageName) const;

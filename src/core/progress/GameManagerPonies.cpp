@@ -36,9 +36,15 @@ int GameManager::QueryPlayerExp(int playerKey) const {
 }
 
 void GameManager::SetPlayerExp(int playerKey, int exp) {
-    // One save for both, so that a kill cannot part the level from its experience.
+    SetPlayerExp(playerKey, exp, 0);
+}
+
+void GameManager::SetPlayerExp(int playerKey, int exp, int giftGems) {
+    // One save for all, so that a kill cannot part the level from its experience or its gift.
     Preferences::SetInt(ConnectPlayerLevelKey(playerKey), CalcLevelByExp(playerKey, exp));
-    SaveInt(ConnectPlayerExpKey(playerKey), exp);
+    Preferences::SetInt(ConnectPlayerExpKey(playerKey), exp);
+    if (giftGems != 0) PutGemCount(SaturatedSum(QueryGemCount(), giftGems));
+    Preferences::Save();
 }
 
 int GameManager::AddPlayerExp(int playerKey, int addExp) {

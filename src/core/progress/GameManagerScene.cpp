@@ -11,18 +11,28 @@
 
 namespace fw {
 
-void GameManager::AddGem(SceneNode* start, int count, Action onArrived) {
-    // The flight holds the only reference, so the gems are paid even if it never lands.
-    const auto arrive = [gems = MakeRef<PendingGems>(count), onArrived](int) {
-        gems->Pay();
-        if (onArrived) onArrived();
-    };
+void GameManager::FlyGems(SceneNode* start, int count, const std::function<void(int)>& onLanded) {
     if (mPlayerInfo && start) {
-        RewardsGetEffect::Show(count, start, mPlayerInfo->GetGemIconPos(), arrive,
+        RewardsGetEffect::Show(count, start, mPlayerInfo->GetGemIconPos(), onLanded,
                                RewardsGetEffect::RewardsType::Gem);
     } else {
-        arrive(count);
+        onLanded(count);
     }
+}
+
+void GameManager::AddGem(SceneNode* start, int count, Action onArrived) {
+    // The flight holds the only reference, so the gems are paid even if it never lands.
+    FlyGems(start, count, [gems = MakeRef<PendingGems>(count), onArrived](int) {
+        gems->Pay();
+        if (onArrived) onArrived();
+    });
+}
+
+void GameManager::ShowPaidGems(SceneNode* start, int count, Action onArrived) {
+    FlyGems(start, count, [count, onArrived](int) {
+        if (PlayerInfoBox* box = GameManager::Instance().mPlayerInfo) box->ShowGemGain(count);
+        if (onArrived) onArrived();
+    });
 }
 
 void GameManager::AddGem(int count) {

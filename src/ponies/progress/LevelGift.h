@@ -20,4 +20,19 @@ struct LevelGift {
     int Value = 0;
 };
 
+/// What a climb over several levels brings: the gift of every level passed, the last one included.
+struct LevelGifts {
+    /// The levels above `from` up to `to`; nothing when `to` is not above `from`.
+    static LevelGifts Between(int pony, int from, int to);
+
+    /// The gift of the level reached; when that is gems, the gems of the whole climb.
+    LevelGift Shown() const;
+
+    /// Of all the levels passed.
+    int Gems = 0;
+    bool HasBuilding = false;
+    bool HasDress = false;
+    LevelGift Last;
+};
+
 }  // namespace fw

@@ -4,10 +4,10 @@
 #include "core/utils/Nodes.h"
 #include "core/widgets/WidgetTweens.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "ponies/Player.h"
-#include "tables/PlayerLevelTemplate.h"
 #include "toolkit/touch/DragObject.h"
 
 namespace fw {
@@ -38,22 +38,25 @@ void PopUp(Widget* gift) {
     Tweens::MoveLocal(gift->Node(), kGiftShown, kGiftRiseTime).SetEase(Ease::OutBack);
 }
 
+void HandOver(const LevelGifts& paid, const ED_Void_I& onGemGet, const ED_Void_B& onGetItemGif) {
+    if (paid.Gems != 0 && onGemGet) onGemGet(paid.Gems);
+    if ((paid.HasBuilding || paid.HasDress) && onGetItemGif) onGetItemGif(paid.HasBuilding);
+}
+
 }  // namespace
 
-LevelUpPopup* LevelUpPopup::Popup(int pony, int level, ED_Void_I onGemGet, ED_Void_B onGetItemGif) {
-    const LevelGift gift = LevelGift::Of(PlayerLevelTemplate::Tem(pony, level));
-    const bool paysGems = gift.Is == Gems && onGemGet;
+LevelUpPopup* LevelUpPopup::Popup(int pony, int level, const LevelGifts& paid, ED_Void_I onGemGet,
+                                  ED_Void_B onGetItemGif) {
     auto* popup = Open<LevelUpPopup>("UI/Game/NodeTemplates/Main/LevelUpPopup");
     if (!popup) {
-        if (paysGems) onGemGet(gift.Value);
+        HandOver(paid, onGemGet, onGetItemGif);
         return nullptr;
     }
     popup->PonyKey = pony;
     popup->Level = level;
     popup->OnGemGet = std::move(onGemGet);
     popup->OnGetItemGif = std::move(onGetItemGif);
-    popup->mGift = gift;
-    if (paysGems) popup->mGems.emplace(gift.Value);
+    popup->mPaid = paid;
     return popup;
 }
 
@@ -98,16 +101,17 @@ void LevelUpPopup::OpenBox() {
 }
 
 void LevelUpPopup::RevealGift() {
-    if (mGift.Is == None) {
+    const LevelGift gift = mPaid.Shown();
+    if (gift.Is == None) {
         Log::Error("小马等级配置表错误");
-    } else if (mGift.Is == Gems) {
-        FindComponent<Label>(Node(), "CoinNum")->SetText("+" + std::to_string(mGift.Value));
+    } else if (gift.Is == Gems) {
+        FindComponent<Label>(Node(), "CoinNum")->SetText("+" + std::to_string(gift.Value));
         PopUp(mGemGiftRoot);
     } else {
         auto* shown = FindComponent<Sprite>(Node(), "IconPos");
         auto* hidden = FindComponent<Sprite>(Node(), "IconPos_Building");
-        if (mGift.Is == Building) std::swap(shown, hidden);
-        shown->SetSpriteName(mGift.Icon());
+        if (gift.Is == Building) std::swap(shown, hidden);
+        shown->SetSpriteName(gift.Icon());
         hidden->SetAlpha(0);
         PopUp(mDressGiftRoot);
     }
@@ -119,8 +123,7 @@ void LevelUpPopup::Close() {
     for (ParticleSystem* effect : {mItemEffect.Get(), FindComponent<ParticleSystem>(Node(), "Star_04")}) {
         if (effect) effect->Stop();
     }
-    if (mGems) OnGemGet(mGems->Take());
-    if ((mGift.Is == Building || mGift.Is == Dress) && OnGetItemGif) OnGetItemGif(mGift.Is == Building);
+    HandOver(mPaid, OnGemGet, OnGetItemGif);
     Hide({}, true);
 }
 

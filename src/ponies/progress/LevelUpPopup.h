@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
 #include "core/basics/Callbacks.h"
-#include "core/progress/PendingGems.h"
 #include "ponies/progress/LevelGift.h"
 #include "toolkit/popups/PopupBoxBase.h"
 
@@ -12,8 +9,9 @@ namespace fw {
 class Entity;
 class ParticleSystem;
 
-/// Celebrates a new level. It waits for a touch, opens its gift box and closes 3 s later, handing the gift
-/// to a callback. If its scene ends before that, a gift of gems is credited all the same.
+/// Celebrates a new level. It waits for a touch, opens its gift box and closes 3 s later, handing the gifts
+/// to callbacks. It only shows them: they were paid with the experience that reached the level, so a popup
+/// that never closes loses nothing and one that closes pays nothing twice.
 ///
 /// The template "UI/Game/NodeTemplates/Main/LevelUpPopup" holds the Label "LevelNum", the placeholder
 /// "PonyPos", "Box" (a ClipPlayer with "Open"; it grows to scale 350), the DragObject "TouchBoard", a
@@ -21,9 +19,12 @@ class ParticleSystem;
 /// "CoinNum", and "Gift_dress" with the Sprites "IconPos" and "IconPos_Building".
 class LevelUpPopup : public PopupBoxBase {
 public:
-    /// `onGemGet` must pay the gems it is given, as GameManager::AddGem does. `onGetItemGif` is told true for
-    /// a building and false for a dress. Null when the template is missing.
-    static LevelUpPopup* Popup(int pony, int level, ED_Void_I onGemGet, ED_Void_B onGetItemGif);
+    /// `paid` holds the gifts of every level up to `level`; the box shows the last one, or all the gems.
+    /// `onGemGet` is given those gems to show, as GameManager::ShowPaidGems does. `onGetItemGif` is told true
+    /// when a building was among the gifts and false for dresses alone. Null when the template is missing,
+    /// and the callbacks are then called at once.
+    static LevelUpPopup* Popup(int pony, int level, const LevelGifts& paid, ED_Void_I onGemGet,
+                               ED_Void_B onGetItemGif);
 
     int PonyKey = 0;
     int Level = 0;
@@ -40,8 +41,7 @@ private:
 
     ED_Void_I OnGemGet;
     ED_Void_B OnGetItemGif;
-    LevelGift mGift;
-    std::optional<PendingGems> mGems;
+    LevelGifts mPaid;
     Handle<Entity> mBox;
     Handle<Widget> mDressGiftRoot;
     Handle<Widget> mGemGiftRoot;

@@ -152,6 +152,10 @@ void PlayerInfoBox::AddGem(SceneNode* start, int count) {
     Game().AddGem(start, count);
 }
 
+void PlayerInfoBox::ShowGemGain(int count) {
+    ShowGemChange(count, '+', kGainDrift, kGainColor);
+}
+
 void PlayerInfoBox::ShowGemChange(int count, char sign, const Vector3& drift, const Color& color) {
     if (count == 0) return;
     mGemNumLab->ResultValue = Game().QueryGemCount();

@@ -37,6 +37,8 @@ public:
     int MinusGem(int count);
     /// Flies the gems in first; see GameManager::AddGem.
     void AddGem(SceneNode* start, int count);
+    /// Counts up to the saved balance, for gems that were saved before they were shown.
+    void ShowGemGain(int count);
 
     /// Where gems and experience fly to.
     Vector3 GetGemIconPos() const;

@@ -2,6 +2,7 @@
 
 #include "core/pages/PBase.h"
 #include "core/progress/GameManager.h"
+#include "core/progress/Sums.h"
 #include "ponies/Player.h"
 #include "ponies/progress/LevelUpPopup.h"
 #include "ponies/progress/PlayerInfoBox.h"
@@ -29,6 +30,9 @@ struct Chain {
 
     void FlyExp() const {
         if (Game().IsPlayerMaxLevel(Pony->Key())) {
+            // Experience is of no use at the top level. Left recorded, it would go to whichever pony a later
+            // scene finds selected.
+            Game().LastExpRewardsCount = 0;
             Scene->SetSceneTouchEnable(true);
             return Finish();
         }
@@ -44,18 +48,25 @@ struct Chain {
     }
 
     void GainExp(int exp) const {
+        const int key = Pony->Key();
         const int levelBefore = Pony->Level();
-        Game().AddPlayerExp(Pony->Key(), exp);
-        const bool isLevelUp = Pony->Level() != levelBefore;
+        const int total = SaturatedSum(Game().QueryPlayerExp(key), exp);
+        const int levelAfter = Game().CalcLevelByExp(key, total);
+        // Every level passed pays its gift, in the same save as the experience that reached it. The popup
+        // only shows the gifts, so that leaving the scene or a kill while it is open can neither lose nor
+        // repeat them.
+        const LevelGifts gifts = LevelGifts::Between(key, levelBefore, levelAfter);
+        Game().SetPlayerExp(key, total, gifts.Gems);
+        const bool isLevelUp = levelAfter != levelBefore;
         Scene->mPlayerInfoBox->ResetExp(isLevelUp);
         if (!isLevelUp) return Finish();
 
         LevelUpPopup::Popup(
-            Pony->Key(), Pony->Level(),
-            [*this](int gems) { Game().AddGem(Pony->Node(), gems, [*this] { Finish(); }); },
-            [*this](bool isBuilding) {
+            key, levelAfter, gifts,
+            [*this](int gems) { Game().ShowPaidGems(Pony->Node(), gems, [*this] { Finish(); }); },
+            [*this, gemsFollow = gifts.Gems != 0](bool isBuilding) {
                 if (OnItemGift) OnItemGift(isBuilding);
-                Finish();
+                if (!gemsFollow) Finish();
             });
     }
 

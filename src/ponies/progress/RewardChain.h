@@ -10,13 +10,14 @@ class Player;
 
 /// Pays `pony` what the last game left with GameManager: the gems fly into the info box, then the
 /// experience, and a new level opens its popup. Touches are off during the two flights. A pony at the top
-/// level gets only the gems, and the experience stays recorded.
+/// level gets only the gems, and the experience is dropped.
 ///
 /// `onItemGift` is told of a level's gift that is a building (true) or a dress (false). `onFinished` comes
 /// last, when any gift has been handed over. Neither is called once `scene` has ended.
 void ExcuteRewards(PBase& scene, Player& pony, ED_Void_B onItemGift = {}, Action onFinished = {});
 
-/// The last step alone: gives `pony` experience that has flown in, and celebrates a new level.
+/// The last step alone: gives `pony` experience that has flown in with the gift of every level it passes,
+/// and celebrates the new level.
 void GainExp(PBase& scene, Player& pony, int exp, ED_Void_B onItemGift);
 
 }  // namespace fw

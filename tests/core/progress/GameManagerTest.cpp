@@ -14,15 +14,7 @@ using namespace std::chrono_literals;
 
 class GameManagerTest : public EngineTest {
 protected:
-    /// What a kill at this moment would leave: the files as they are, without the save on quitting.
-    void RestartAfterAKill() {
-        std::filesystem::copy(mFolder.Path(), mSnapshot.Path());
-        mOptions.DataFolder = mSnapshot.Path();
-        RestartEngine();
-    }
-
     GameManager& mGame = GameManager::Instance();
-    TemporaryFolder mSnapshot;
 };
 
 TEST_F(GameManagerTest, ProgressIsSavedAtOnceUnderItsLastingKeys) {

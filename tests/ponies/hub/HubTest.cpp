@@ -1,6 +1,8 @@
 #include "content/hub/Meadow.h"
 #include "core/GameLayers.h"
+#include "engine/ui/Label.h"
 #include "ponies/progress/LevelUpPopup.h"
+#include "ponies/progress/PlayerInfoBox.h"
 #include "ponies/touch/TouchAnimation.h"
 #include "tables/PlayerLevelTemplate.h"
 #include "tests/ponies/hub/HubFixture.h"
@@ -146,59 +148,96 @@ class HubRewards : public HubFixture {
 protected:
     static constexpr int kGems = 37;
 
-    /// Leaves the pony one point short of the first level whose gift is gems, and gives that level.
-    static const PlayerLevelTemplate& ComeCloseToAGiftOfGems() {
-        int level = 2;
-        while (LevelGift::Of(PlayerLevelTemplate::Tem(1001, level)).Is != LevelGift::Kind::Gems) ++level;
-        const PlayerLevelTemplate& row = *PlayerLevelTemplate::Tem(1001, level);
-        Game().SetPlayerExp(1001, row.MinExp - 1);
-        return row;
+    static int GiftOf(int level) { return PlayerLevelTemplate::Tem(1001, level)->CoinRewards; }
+    static std::string TextIn(const SceneNode* root, std::string_view label) {
+        return root->FindDescendant(label)->Get<Label>()->Text();
     }
+    static SceneNode* Popup() { return SceneNode::Find("LevelUpPopup"); }
 
-    void ArriveWithRewards() {
+    /// From the boot the first time, and later back from another scene.
+    void ArriveWithRewards(int exp) {
         Game().LastGemRewardsCount = kGems;
-        Game().LastExpRewardsCount = 3;
-        Scenes::Load("Boot");
+        Game().LastExpRewardsCount = exp;
+        if (std::exchange(mHasBooted, true)) {
+            LoadingScene::GotoScene(kHubSceneName);
+        } else {
+            Scenes::Load("Boot");
+        }
         ASSERT_TRUE(RunUntil([] { return SceneNode::Find("GetGem") != nullptr; }));
     }
+
+    bool mHasBooted = false;
 };
 
-TEST_F(HubRewards, ArePaidOnceWithTheLevelUpAndItsGift) {
-    const PlayerLevelTemplate& level = ComeCloseToAGiftOfGems();
-    ArriveWithRewards();
-    EXPECT_FALSE(Hub().IsSceneTouchEnabled());
-    EXPECT_EQ(Game().QueryGemCount(), 0);
+TEST_F(HubRewards, AClimbOverTwoLevelsPaysBothGiftsOnceHoweverTheHubIsLeft) {
+    enum class Leave { BeforeTheTouch, WithTheBoxOpen, AfterTheClose, ByAKill };
+    const int climb = PlayerLevelTemplate::Tem(1001, 3)->MinExp + 2;
+    const int paid = kGems + GiftOf(2) + GiftOf(3);
+    ASSERT_GT(GiftOf(2) * GiftOf(3), 0);
+    for (const Leave leave :
+         {Leave::BeforeTheTouch, Leave::WithTheBoxOpen, Leave::AfterTheClose, Leave::ByAKill}) {
+        const int step = static_cast<int>(leave);
+        Game().SetGemCount(0);
+        Game().SetPlayerExp(1001, 0);
+        ArriveWithRewards(climb);
+        EXPECT_FALSE(Hub().IsSceneTouchEnabled()) << step;
+        ASSERT_TRUE(RunUntil([] { return Popup() != nullptr; }, 3)) << step;
+        EXPECT_EQ(Game().QueryGemCount(), paid) << step;
+        EXPECT_EQ(Game().QueryPlayerLevel(1001), 3) << step;
+        EXPECT_EQ(TextIn(Popup(), "LevelNum"), "Lv.3") << step;
 
-    ASSERT_TRUE(RunUntil([] { return SceneNode::Find("LevelUpPopup") != nullptr; }, 3));
-    EXPECT_EQ(Game().QueryGemCount(), kGems);
-    Run(2);
-    Tap({640, 360});
-    Run(5);
-    EXPECT_FALSE(SceneNode::Find("LevelUpPopup"));
-
-    GoTo(kHubSceneName);
-    Run(3);
-    EXPECT_EQ(Game().QueryGemCount(), kGems + level.CoinRewards);
-    EXPECT_EQ(Game().QueryPlayerExp(1001), level.MinExp + 2);
+        if (leave == Leave::WithTheBoxOpen || leave == Leave::AfterTheClose) {
+            Run(2);
+            Tap({640, 360});
+            Run(1);
+            EXPECT_EQ(TextIn(Popup(), "CoinNum"), "+" + std::to_string(GiftOf(2) + GiftOf(3))) << step;
+        }
+        if (leave == Leave::AfterTheClose) {
+            Run(8);
+            EXPECT_FALSE(Popup());
+            EXPECT_EQ(TextIn(Game().mPlayerInfo->Node(), "CoinNum"), std::to_string(paid));
+        }
+        if (leave == Leave::ByAKill) {
+            RestartAfterAKill();
+            Boot();
+        } else {
+            GoTo(kHubSceneName);
+        }
+        Run(3);
+        EXPECT_EQ(Game().QueryGemCount(), paid) << step;
+        EXPECT_EQ(Game().QueryPlayerExp(1001), climb) << step;
+        EXPECT_EQ(Game().QueryPlayerLevel(1001), 3) << step;
+        EXPECT_FALSE(Popup()) << step;
+    }
 }
 
 TEST_F(HubRewards, ArePaidOnceWhenTheSceneEndsInMidFlight) {
-    ArriveWithRewards();
+    ArriveWithRewards(3);
     Scenes::Load(kHubSceneName);
     Run(4);
     EXPECT_EQ(Game().QueryGemCount(), kGems);
     EXPECT_EQ(Game().QueryPlayerExp(1001), 3);
 }
 
-TEST_F(HubRewards, APonyAtTheTopLevelGetsOnlyTheGems) {
+TEST_F(HubRewards, APonyAtTheTopLevelGetsOnlyTheGemsAndLeavesNoExperienceToAnother) {
     const int most = PlayerLevelTemplate::Tem(1001, Game().QueryPlayerMaxLevel(1001))->MinExp;
     Game().SetPlayerExp(1001, most);
-    ArriveWithRewards();
+    // Enough to raise another pony a level.
+    ArriveWithRewards(PlayerLevelTemplate::Tem(1002, 2)->MinExp);
     Run(1.2f);
     EXPECT_TRUE(Hub().IsSceneTouchEnabled());
     EXPECT_EQ(Game().QueryGemCount(), kGems);
     EXPECT_EQ(Game().QueryPlayerExp(1001), most);
-    EXPECT_EQ(Game().LastExpRewardsCount, 3);
+
+    Run(0.5f);
+    TapNode("Players/1002");
+    ASSERT_EQ(Game().SelectPlayerKey(), 1002);
+    GoTo(kHubSceneName);
+    Run(3);
+    EXPECT_EQ(Game().QueryPlayerExp(1002), 0);
+    EXPECT_EQ(Game().QueryPlayerLevel(1002), 1);
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(Game().QueryGemCount(), kGems);
 }
 
 TEST_F(HubTest, InTheNearViewALongStrokePetsThePonyAndTheBackButtonLeaves) {

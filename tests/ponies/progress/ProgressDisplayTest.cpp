@@ -27,9 +27,15 @@ protected:
 
     static PlayerInfoBox& Box() { return *Game().mPlayerInfo; }
     static void Fly(int gems) { Game().AddGem(Game().Pbase->Node(), gems); }
-    static void LevelUp() { LevelUpPopup::Popup(1001, 2, Fly, {}); }
+    /// For a climb from level 1 to 3.
+    void LevelUp() {
+        LevelUpPopup::Popup(1001, 3, LevelGifts::Between(1001, 1, 3), [this](int gems) { mShown += gems; },
+                            {});
+    }
 
-    const int mGift = PlayerLevelTemplate::Tem(1001, 2)->CoinRewards;
+    const int mGifts =
+        PlayerLevelTemplate::Tem(1001, 2)->CoinRewards + PlayerLevelTemplate::Tem(1001, 3)->CoinRewards;
+    int mShown = 0;
 };
 
 TEST_F(ProgressDisplay, GemsAreCreditedOnArrivalAndOnlyOnce) {
@@ -62,32 +68,20 @@ TEST_F(ProgressDisplay, GemsInFlightSurviveASceneChangeAMissingBoxAndQuitting) {
     EXPECT_EQ(Game().QueryGemCount(), 1125);
 }
 
-TEST_F(ProgressDisplay, ALevelsGiftWaitsForATouchOnceTheBoxIsThere) {
+TEST_F(ProgressDisplay, TheGiftsOfAClimbWaitForATouchOnceTheBoxIsThereAndAreHandedOnOnce) {
     LevelUp();
     Run(1.2f);
     TapNode("TouchBoard");
     Run(10);
-    EXPECT_EQ(Game().QueryGemCount(), 0);
+    EXPECT_EQ(mShown, 0);
     TapNode("TouchBoard");
     Run(0.7f);
-    EXPECT_EQ(TextOf("Gift_coin/CoinNum"), "+" + std::to_string(mGift));
+    EXPECT_EQ(TextOf("Gift_coin/CoinNum"), "+" + std::to_string(mGifts));
     TapNode("TouchBoard");
     Run(6);
     EXPECT_FALSE(SceneNode::Find("LevelUpPopup"));
-    EXPECT_EQ(Game().QueryGemCount(), mGift);
-}
-
-TEST_F(ProgressDisplay, ALevelsGiftIsPaidOnceWheneverTheSceneEnds) {
-    ASSERT_GT(mGift, 0);
-    for (const float leaveAfter : {0.0f, 2.0f, 3.2f, 4.2f}) {
-        Game().SetGemCount(0);
-        LevelUp();
-        Run(1.5f);
-        if (leaveAfter > 0) TapNode("TouchBoard");
-        Run(leaveAfter);
-        GoTo(kHubSceneName);
-        EXPECT_EQ(Game().QueryGemCount(), mGift) << leaveAfter;
-    }
+    EXPECT_EQ(mShown, mGifts);
+    EXPECT_EQ(Game().QueryGemCount(), 0);
 }
 
 TEST_F(ProgressDisplay, TheBoxIgnoresSignsAndRewardsAShare) {
