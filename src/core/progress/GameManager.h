@@ -63,7 +63,7 @@ public:
     int MinusGemCount(int count);
     /// Flies the gems from `start` into the info box, credits them there and then calls `onArrived` (at once
     /// for 0 gems, or without a box). If the scene ends first they are credited all the same, without the
-    /// call. Every flight of gems goes through here.
+    /// call. Every flight that pays gems goes through here.
     void AddGem(SceneNode* start, int count, Action onArrived = {});
     /// Flies gems that are already on the balance, so that the counter catches up when they land, and then
     /// calls `onArrived` as AddGem does. Nothing is lost if the scene ends first.
