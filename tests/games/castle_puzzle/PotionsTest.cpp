@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "games/castle_puzzle/potions/PotionRecipe.h"
 #include "ponies/Player.h"
+#include "tables/PlayerLevelTemplate.h"
 #include "tests/games/castle_puzzle/PuzzleTest.h"
 
 namespace fw {
@@ -149,7 +150,8 @@ TEST_F(Potions, TheStorysRewardStandsOnceItIsRecorded) {
     const Vector3 seen = Camera::Main()->WorldToViewport(Scene().mPony->Node()->Position());
     EXPECT_TRUE(Scene().mPony->Node()->IsActive() && seen.z > 0 && std::abs(seen.x - 0.5f) < 0.35f);
     Scene().OnClickGoback();
-    ExpectPayment(50, 10);
+    // The chest's 50, and the gift of level 2, which the 10 experience reaches.
+    ExpectPayment(50 + PlayerLevelTemplate::Tem(Game().SelectPlayerKey(), 2)->CoinRewards, 10);
     EXPECT_TRUE(Game().IsLastOpenedGame("P002"));
 }
 
