@@ -1,6 +1,7 @@
 #include "engine/render/ShaderValues.h"
 #include "engine/ui/Label.h"
 #include "games/runner/hud/GameEnd.h"
+#include "ponies/progress/LevelGift.h"
 #include "tests/games/runner/RunnerTest.h"
 
 namespace fw {
@@ -54,7 +55,10 @@ TEST_F(Ending, TheHubPaysWhatTheEndScreenShowedWhateverIsPressedAfter) {
     Game().Pbase->OnClickGoback();
     AwaitScene(kHubSceneName);
     Run(3);
-    EXPECT_EQ(Game().QueryGemCount(), static_cast<int>(distance) / 10 + coins);
+    // The levels that the run's experience passed have paid their gifts as well.
+    const int pony = Game().SelectPlayerKey();
+    const int gifts = LevelGifts::Between(pony, 1, Game().QueryPlayerLevel(pony)).Gems;
+    EXPECT_EQ(Game().QueryGemCount(), static_cast<int>(distance) / 10 + coins + gifts);
     EXPECT_EQ(Game().QueryPlayerExp(Game().SelectPlayerKey()), exp);
     EXPECT_EQ(GetInt("TotalCoins"), coins);
     EXPECT_EQ(GetFloat("BestDistance"), distance);
