@@ -27,6 +27,26 @@ TEST(DataValueTest, ConvertsBothWaysAndTellsBadTextFromOverflow) {
     EXPECT_THROW(DataValue("99999999999999999999").ToLong(), DataValue::OverflowError);
 }
 
+TEST(DataValueTest, ReadsOnlyFiniteNumbersAsFloatAndDouble) {
+    const struct {
+        const char* text;
+        double value;
+    } numbers[] = {{" -2.5 ", -2.5}, {"+1e3", 1000}, {".5", 0.5}, {"7", 7}, {"0", 0}};
+    for (const auto& [text, value] : numbers) {
+        EXPECT_EQ(DataValue(text).ToDouble(), value) << text;
+        EXPECT_EQ(DataValue(text).ToFloat(), static_cast<float>(value)) << text;
+    }
+
+    for (const char* text : {"nan", "NaN", "-nan", "nan(1)", "inf", "+inf", "-INF", "infinity", "-Infinity",
+                             "", "1.5x", "0x1p3", "1e", "--1"}) {
+        EXPECT_THROW(DataValue(text).ToDouble(), DataValue::FormatError) << text;
+        EXPECT_THROW(DataValue(text).ToFloat(), DataValue::FormatError) << text;
+    }
+
+    EXPECT_THROW(DataValue("1e999").ToDouble(), DataValue::OverflowError);
+    EXPECT_THROW(DataValue("1e39").ToFloat(), DataValue::OverflowError);
+}
+
 using BasicsTest = EngineTest;
 
 TEST_F(BasicsTest, UserDataGivesTheStoredTextWhateverTheDefault) {

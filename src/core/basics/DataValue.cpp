@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include "engine/platform/Strings.h"
@@ -13,12 +15,19 @@ namespace {
     throw DataValue::OverflowError(fmt::format("\"{}\" is out of range", text));
 }
 
+[[noreturn]] void ThrowFormat(const std::string& text) {
+    throw DataValue::FormatError(fmt::format("\"{}\" is not a number", text));
+}
+
 template <class Number>
 Number ToNumber(const std::string& text) {
     Number number{};
     const std::errc error = Strings::ReadNumber(text, number);
     if (error == std::errc::result_out_of_range) ThrowOverflow(text);
-    if (error != std::errc{}) throw DataValue::FormatError(fmt::format("\"{}\" is not a number", text));
+    if (error != std::errc{}) ThrowFormat(text);
+    // The reader also takes "nan", "inf" and "infinity", which name no number that a value can hold.
+    if constexpr (std::is_floating_point_v<Number>)
+        if (!std::isfinite(number)) ThrowFormat(text);
     return number;
 }
 

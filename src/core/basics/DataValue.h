@@ -44,6 +44,7 @@ public:
     std::uint32_t ToUInt() const;
     std::int64_t ToLong() const;
     std::uint8_t ToByte() const;
+    /// A finite decimal number, an exponent allowed: "nan" and "inf" are no numbers here.
     float ToFloat() const;
     double ToDouble() const;
 
