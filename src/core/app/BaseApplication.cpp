@@ -5,6 +5,7 @@
 #include "core/services/GameCenterManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/utils/ScreenCapture.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneNode.h"
@@ -39,6 +40,9 @@ void BaseApplication::SuperOnAwake() {
     }
     Host::SetTargetFrameRate(kFramesPerSecond);
     s_instance = this;
+    // Pictures are written as drafts and then renamed; a game killed in between leaves its draft behind.
+    if (const int drafts = Files::RemoveDrafts(Host::DataFolder()))
+        Log::Info("Removed {} drafts that an interrupted save left behind", drafts);
 
     SceneNode* services = SceneNode::Create("_LibraryEngine_");
     services->KeepAcrossScenes();

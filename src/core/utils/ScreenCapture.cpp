@@ -59,14 +59,22 @@ void EndWatermarkJob() {
     if (job.CurWatermarkTemp) job.CurWatermarkTemp->SetActive(false);
 }
 
-std::string EncodedPicture() {
+/// Nothing when the picture cannot be encoded; a PNG file is never empty.
+std::optional<std::string> EncodedPicture() {
     const std::vector<std::uint8_t> png = s_lastCSTexture->Pixels().EncodePng();
-    return {png.begin(), png.end()};
+    if (png.empty()) return std::nullopt;
+    return std::string(png.begin(), png.end());
 }
 
-bool TryToWrite(const std::string& path, const std::function<std::string()>& bytes) {
+/// Writes nothing at all when `bytes` gives nothing.
+bool TryToWrite(const std::string& path, const std::function<std::optional<std::string>()>& bytes) {
     try {
-        Files::WriteAtomically(path, bytes());
+        const std::optional<std::string> picture = bytes();
+        if (!picture) {
+            Log::Error("The picture could not be saved: it could not be encoded for {}", path);
+            return false;
+        }
+        Files::WriteAtomically(path, *picture);
         return true;
     } catch (const std::system_error& error) {
         Log::Error("The picture could not be saved: {}", error.what());
@@ -190,7 +198,8 @@ void LateUpdate() {
 
 bool SaveLastScreenshot(const std::string& toFileNameFullPath, bool /*isTransparent*/) {
     if (!s_lastCSFromFileName.empty()) {
-        return TryToWrite(toFileNameFullPath, [] { return Files::ReadBytes(s_lastCSFromFileName); });
+        return TryToWrite(toFileNameFullPath,
+                          [] { return std::optional(Files::ReadBytes(s_lastCSFromFileName)); });
     }
     return s_lastCSTexture && TryToWrite(toFileNameFullPath, EncodedPicture);
 }

@@ -2,8 +2,12 @@
 
 #include <SDL_stdinc.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -23,6 +27,29 @@ bool WriteThrough(std::FILE* file, std::string_view bytes) {
            std::fflush(file) == 0 && fsync(fileno(file)) == 0;
 }
 
+constexpr std::string_view kDraftEnding = ".part";
+
+/// A draft is named after its file, the writer's process and ".part".
+std::string DraftOf(const std::filesystem::path& path) {
+    return fmt::format("{}.{}{}", path.string(), getpid(), kDraftEnding);
+}
+
+/// The process that wrote the draft of that name, or 0 for a name that is no draft.
+pid_t WriterOf(std::string_view name) {
+    if (!name.ends_with(kDraftEnding)) return 0;
+    name.remove_suffix(kDraftEnding.size());
+    const std::string_view digits = name.substr(name.rfind('.') + 1);
+    const bool isNumber = !digits.empty() && digits.size() < name.size() &&
+                          std::ranges::all_of(digits, [](unsigned char c) { return std::isdigit(c); });
+    pid_t writer = 0;
+    if (isNumber) std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+    return writer;
+}
+
+bool IsRunning(pid_t process) {
+    return kill(process, 0) == 0 || errno != ESRCH;
+}
+
 }  // namespace
 
 std::string ReadBytes(const std::filesystem::path& path) {
@@ -37,12 +64,25 @@ std::string ReadBytes(const std::filesystem::path& path) {
 }
 
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    const std::string draft = fmt::format("{}.{}.part", path.string(), getpid());
+    const std::string draft = DraftOf(path);
     const File file(std::fopen(draft.c_str(), "wbe"), std::fclose);
     if (file && WriteThrough(file.get(), bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return;
     const int error = errno;
     std::remove(draft.c_str());
     Fail("write", path, error);
+}
+
+int RemoveDrafts(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const pid_t writer = WriterOf(entry->path().filename().string());
+        if (writer <= 0 || IsRunning(writer)) continue;
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored)) removed += std::filesystem::remove(entry->path(), ignored);
+    }
+    return removed;
 }
 
 std::string DecodeText(std::string bytes) {

@@ -25,7 +25,7 @@ public:
     static std::optional<Image> LoadSvg(const std::filesystem::path& file, int width = 0, int height = 0);
     static std::optional<Image> FromSvg(std::string_view text, int width = 0, int height = 0);
 
-    /// Empty for an empty image.
+    /// Empty for an empty image, or when it could not be encoded.
     std::vector<std::uint8_t> EncodePng() const;
     /// Makes the folder if need be. False when the file could not be written whole.
     bool SavePng(const std::filesystem::path& file) const;

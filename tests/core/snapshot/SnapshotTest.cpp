@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include "core/utils/ScreenCapture.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Time.h"
 #include "tests/support/PlainGameTest.h"
@@ -6,9 +9,15 @@
 namespace fw {
 namespace {
 
+using namespace std::string_literals;
+
 class Snapshots : public PlainGameTest {
 protected:
     Snapshots() { Boot(); }
+
+    static std::set<std::filesystem::path> FilesInDataFolder() {
+        return {std::filesystem::directory_iterator(Host::DataFolder()), {}};
+    }
 
     static std::set<std::filesystem::path> SavedPictures() {
         std::set<std::filesystem::path> files;
@@ -55,6 +64,34 @@ TEST_F(Snapshots, SavingNeverOverwritesAndReportsFailure) {
     EXPECT_FALSE(ToolUtils::SaveLastScreenshot(*files.begin() / "below a file.png", false));
     EXPECT_TRUE(mLog.Contains("could not be saved"));
     EXPECT_EQ(ToolUtils::CaptureScreenFromFile(*files.begin())->Width(), 1280);
+}
+
+TEST_F(Snapshots, APictureThatCannotBeEncodedIsNotSavedAndThePlayerGoesOn) {
+    TapNode("Photo");
+    ASSERT_TRUE(RunUntil([] { return SceneNode::Find("SnapshotBg") != nullptr; }, 1));
+    const auto before = FilesInDataFolder();
+    ToolUtils::ClipCaptureScreenTexture(0, 0, 0, 0);  // An empty picture has no PNG.
+
+    EXPECT_FALSE(ToolUtils::SaveLastScreenshot(Host::DataFolder() / "empty.png", false));
+    TapNode("ButtonPhotos");
+    EXPECT_EQ(FilesInDataFolder(), before);
+    EXPECT_EQ(mLog.Count("could not be encoded"), 2);
+
+    EXPECT_FALSE(SceneNode::Find("MaskTexture"));
+    EXPECT_TRUE(Game().Pbase->IsSceneTouchEnabled());
+}
+
+using StartUp = PlainGameTest;
+
+TEST_F(StartUp, RemovesTheDraftsThatAKillLeft) {
+    const auto folder = Host::DataFolder();
+    const std::string live = fmt::format("b.png.{}.part", getpid());
+    for (const std::string& name : {"a.png.2147483647.part"s, live, "notes.part"s, "7.part"s, "a.png"s})
+        Files::WriteAtomically(folder / name, "x");
+    Boot();
+    for (const std::string& name : {live, "notes.part"s, "7.part"s, "a.png"s})
+        EXPECT_TRUE(exists(folder / name)) << name;
+    EXPECT_FALSE(exists(folder / "a.png.2147483647.part"));
 }
 
 TEST_F(Snapshots, AWatermarkJobThatReplacesAnotherRestoresTheCamerasTrueDepth) {
