@@ -46,6 +46,46 @@ private:
     std::array<Echo, 2> mSmears{{{Samples(163)}, {Samples(397)}}};
 };
 
+/// How long before a peak the limiter starts to lower the gain, and how long it takes to give back all of it.
+constexpr std::size_t kLimiterLookAhead = kSampleRate / 500;
+constexpr std::size_t kLimiterRecovery = kSampleRate / 12;
+
+/// Holds the peaks to `ceiling` by a gain that glides down before each one and back up after it, so that
+/// nothing clicks and the rest of the sound stays as it was. A loop is limited as it is heard, round its
+/// seam.
+void Limit(Samples& samples, float ceiling, bool isLoop) {
+    if (samples.empty() || Peak(samples) <= ceiling) return;
+    const std::size_t size = samples.size();
+    // The gain is followed from before the first sample: the look-ahead, and for a loop the end that is
+    // heard before its start. Place p stands for sample p - lead.
+    const std::size_t lead = kLimiterLookAhead + (isLoop ? kLimiterRecovery : 0);
+    const auto heard = [&](std::size_t place) {
+        if (isLoop) return samples[(place + size - lead % size) % size];
+        return place >= lead && place - lead < size ? samples[place - lead] : 0.0f;
+    };
+
+    // At each place, the least gain that a sample of its look-ahead needs.
+    std::vector<float> gain(lead + size, 1);
+    for (std::size_t place = 0; place < gain.size() + kLimiterLookAhead; ++place) {
+        const float sample = std::abs(heard(place));
+        if (sample <= ceiling) continue;
+        const std::size_t last = std::min(place, gain.size() - 1);
+        for (std::size_t each = place - std::min(place, kLimiterLookAhead); each <= last; ++each)
+            gain[each] = std::min(gain[each], ceiling / sample);
+    }
+    constexpr float kRecoveryPerSample = 1.0f / kLimiterRecovery;
+    for (std::size_t place = 1; place < gain.size(); ++place)
+        gain[place] = std::min(gain[place], gain[place - 1] + kRecoveryPerSample);
+
+    // Averaged over the look-ahead, the gain is still no more than what the sample needs.
+    double sum = 0;
+    for (std::size_t place = 0; place < gain.size(); ++place) {
+        sum += gain[place];
+        if (place > kLimiterLookAhead) sum -= gain[place - kLimiterLookAhead - 1];
+        if (place >= lead) samples[place - lead] *= static_cast<float>(sum / (kLimiterLookAhead + 1));
+    }
+}
+
 }  // namespace
 
 Tape::Tape(float loopSeconds)
@@ -76,7 +116,7 @@ Tape& Tape::Notes(float at, Voice voice, std::string_view notes, float gap, floa
     return *this;
 }
 
-Samples Tape::Master(float room, float loudness) const {
+Samples Tape::Master(float room, float loudness, float ceiling) const {
     Samples mix = mSamples;
     Room hall;
     if (mIsLoop) {
@@ -90,6 +130,7 @@ Samples Tape::Master(float room, float loudness) const {
 
     const float gain = std::min(loudness / Loudness(mix), kHighestPeak / Peak(mix));
     for (float& sample : mix) sample *= gain;
+    Limit(mix, ceiling, mIsLoop);
     constexpr float kInaudible = 5e-4f;
     while (!mIsLoop && std::abs(mix.back()) < kInaudible) mix.pop_back();
     return mix;

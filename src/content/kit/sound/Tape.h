@@ -21,8 +21,9 @@ public:
     Tape& Notes(float at, Voice voice, std::string_view notes, float gap, float level = 1);
 
     /// Adds `room` (0 to 1) of a small hall and brings the loudest stretch to `loudness` (a root mean
-    /// square), as far as a peak of -1.5 dBFS allows.
-    Samples Master(float room, float loudness) const;
+    /// square), as far as a peak of -1.5 dBFS allows. A limiter then holds every peak to `ceiling` (full
+    /// scale is 1), lowering the gain for a few milliseconds around it.
+    Samples Master(float room, float loudness, float ceiling) const;
 
 private:
     Samples mSamples;
