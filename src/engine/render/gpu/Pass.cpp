@@ -10,6 +10,12 @@ namespace {
 constexpr float kTopDepthInPerspective = 0.25f;
 constexpr float kTopDepthFlat = 0.004f;
 
+/// A software rasteriser starts on what it was given only at a flush, and until then the draw calls only
+/// prepare its work. Handing the frame over in parts of about this many triangles lets it draw one part
+/// while the next is being prepared. Smaller parts cost more in hand-overs than they gain.
+constexpr int kTrianglesPerFlush = 12000;
+int gTrianglesSinceFlush = 0;
+
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
 }
@@ -136,8 +142,14 @@ void Pass::Issue(const Batch& batch) {
     glDrawElementsInstanced(GL_TRIANGLES, item.IndexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(item.FirstIndex * sizeof(std::uint32_t)),
                             batch.Count);
+    const int triangles = item.IndexCount / 3 * batch.Count;
     ++mCounts.Draws;
-    mCounts.Triangles += item.IndexCount / 3 * batch.Count;
+    mCounts.Triangles += triangles;
+    gTrianglesSinceFlush += triangles;
+    if (gTrianglesSinceFlush >= kTrianglesPerFlush) {
+        glFlush();
+        gTrianglesSinceFlush = 0;
+    }
 }
 
 }  // namespace fw
