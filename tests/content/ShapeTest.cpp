@@ -48,6 +48,26 @@ TEST(ShapeTest, SolidsAreClosedAndFaceOutwardsWhateverIsDoneToThem) {
     }
 }
 
+/// Of the triangles as seen along z, with the sign of the side that they face.
+float FacingAreaOf(const Shape& shape) {
+    const MeshData& data = shape.Data();
+    float area = 0;
+    for (std::size_t i = 0; i < data.Indices.size(); i += 3) {
+        const auto corner = [&](int k) { return data.Positions[data.Indices[i + k]]; };
+        area += glm::cross(corner(1) - corner(0), corner(2) - corner(0)).z / 2;
+    }
+    return area;
+}
+
+TEST(ShapeTest, BandsCoverTheFigureOutsideTheirCircleAndFaceLikeIt) {
+    const Outline figure = outline::Scallop(2, 12, 0.3f, 6);
+    const Shape band = Band(figure, 1);
+    const Shape flat = Flat(figure);
+    for (const Vector3& position : band.Data().Positions) EXPECT_GE(glm::length(position), 1 - 1e-4f);
+    for (const Vector3& normal : band.Data().Normals) EXPECT_EQ(normal, flat.Data().Normals.front());
+    EXPECT_NEAR(FacingAreaOf(band), FacingAreaOf(flat) - FacingAreaOf(Flat(outline::Circle(1, 72))), 0.01f);
+}
+
 TEST(ShapeTest, StripesAreCrispAndKeepCutsAtThePlane) {
     const Shape upperHalf = Box({1, 4, 1}).Stripes({kRose, kSky}, 4).Above(2.5f);
     EXPECT_FLOAT_EQ(upperHalf.Extent().Min.y, 2.5f);

@@ -14,13 +14,22 @@ using namespace boutique;
 
 // The room has its floor at y = 0, and is lowered by the stage's height.
 constexpr float kStageHeight = 0.2f;
+constexpr float kStageRadius = 0.68f;
 constexpr float kWallZ = 2.3f;
 /// More than the widest screen shows.
 constexpr float kRoomWidth = 14;
 constexpr float kWallHeight = 2.8f;
+constexpr float kAlcoveHalfWidth = 1.4f;
+constexpr float kAlcoveHeight = 2.42f;
+/// The alcove's recess stands in front of the wall, and hides what lies within this of the middle.
+constexpr float kRecessHalfWidth = kAlcoveHalfWidth - 0.05f;
+/// How far each scallop ring on the floor reaches under the ring or the stage that covers its middle.
+constexpr float kRingOverlap = 0.02f;
+constexpr float kRingDepth = 0.06f;
 
 Shape Floor() {
     constexpr float kTile = 0.5f;
+    constexpr float kRadii[] = {1.26f, 1.19f, 1.12f};
     const Shape tiles = Surface(28, 10, [](float u, float v) {
         return Vector3((u - 0.5f) * kRoomWidth, 0, kWallZ - 10 * kTile * (1 - v));
     });
@@ -28,11 +37,19 @@ Shape Floor() {
         const int parity = static_cast<int>(std::floor(at.x / kTile) + std::floor((at.z - kWallZ) / kTile));
         return parity % 2 == 0 ? kSnow : Lighter(kBlush, 0.1f);
     });
-    const auto ring = [](float radius, float lift, const Color& color) {
-        return Flat(outline::Scallop(radius, 26, 0.06f, 8)).TurnX(90).Up(lift).Paint(color);
+    // Each ring lies on the one before, and the stage stands on the last: only their bands are drawn.
+    const auto ring = [](float radius, float hiddenWithin, float lift, const Color& color) {
+        return Band(outline::Scallop(radius, 26, kRingDepth, 8), hiddenWithin - kRingOverlap)
+            .TurnX(90)
+            .Up(lift)
+            .Paint(color);
     };
-    return chequer + ring(1.26f, 0.001f, kCornflower) + ring(1.19f, 0.002f, kSnow) +
-           ring(1.12f, 0.003f, kSky);
+    const float under = kRadii[2] - kRingDepth - kRingOverlap;
+    const Shape seen =
+        chequer.Without([under](const Vector3& at) { return glm::length(Vector2(at.x, at.z)) < under; });
+    return seen + ring(kRadii[0], kRadii[1] - kRingDepth, 0.001f, kCornflower) +
+           ring(kRadii[1], kRadii[2] - kRingDepth, 0.002f, kSnow) +
+           ring(kRadii[2], kStageRadius, 0.003f, kSky);
 }
 
 Shape Wall() {
@@ -51,13 +68,22 @@ Shape Wall() {
                              .Paint(Lighter(kBlush, 0.7f));
     const Shape rails =
         RoundedBox({kRoomWidth, 0.07f, 0.08f}, 0.025f).At({kZero, kUp * kDadoHeight}).Paint(kSnow);
-    return paper + hearts + dado + panels + rails;
+    // What the alcove's recess hides is left out.
+    const auto behindRecess = [](const Vector3& at) {
+        return std::abs(at.x) <= kRecessHalfWidth && at.y <= kAlcoveHeight;
+    };
+    const auto cut = [](const Shape& sheet) {
+        return sheet.Slice(Plane::Through({-kRecessHalfWidth, 0, 0}, kRight))
+            .Slice(Plane::Through({kRecessHalfWidth, 0, 0}, kRight))
+            .Slice(Plane::Through({0, kAlcoveHeight, 0}, kUp));
+    };
+    return (cut(paper) + hearts + cut(dado) + panels + rails).Without(behindRecess);
 }
 
 Shape Alcove() {
-    constexpr float kHalfWidth = 1.4f;
-    constexpr float kHeight = 2.42f;
-    const Shape recess = Flat(outline::Rectangle(2 * kHalfWidth - 0.1f, kHeight))
+    constexpr float kHalfWidth = kAlcoveHalfWidth;
+    constexpr float kHeight = kAlcoveHeight;
+    const Shape recess = Flat(outline::Rectangle(2 * kRecessHalfWidth, kHeight))
                              .Move(0, kHeight / 2, -0.06f)
                              .Gradient(kViolet, kLilac);
     const Shape curtains = Curtain(0.85f, kHeight, kBerry).Move(kHalfWidth - 0.85f, 0, -0.26f).MirrorX();
@@ -99,7 +125,7 @@ void AddBoutique(SceneNode* parent) {
     AddShape(room, "Floor", Floor());
     AddShape(room, "Wall", (Wall() + onWall).LitFrom({0.2f, 0.6f, -0.7f}, 0.35f).Move(0, 0, kWallZ), kBreeze);
 
-    Shape furniture = Stage(0.68f, kStageHeight).LitFrom({0, 0.6f, -0.8f}, 0.4f);
+    Shape furniture = Stage(kStageRadius, kStageHeight).LitFrom({0, 0.6f, -0.8f}, 0.4f);
     Shape shadows = ShadowPatch(kRoomWidth, 0.3f, 0.5f).Move(0, 0, kWallZ) + ShadowSpot(1, 1).Up(0.006f);
     for (const Furnishing& piece : {
              Furnishing{ClothesRail(1.1f, 0.92f).TurnY(-14), {-1.8f, 1.55f}, {0.8f, 0.3f}},

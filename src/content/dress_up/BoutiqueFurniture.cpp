@@ -89,12 +89,16 @@ Shape Stage(float radius, float height) {
             .Paint(color);
     };
     const Shape rim = Torus(radius, 0.028f, kSides, 8).Up(height - 0.012f).Paint(kGold);
-    const auto mat = [&](float share, float lift, const Color& color) {
-        return Flat(outline::Scallop(radius * share, 20, 0.045f, 8)).TurnX(90).Up(height + lift).Paint(color);
+    constexpr float kMatDepth = 0.045f;
+    const Outline outer = outline::Scallop(radius * 0.93f, 20, kMatDepth, 8);
+    const Outline inner = outline::Scallop(radius * 0.87f, 20, kMatDepth, 8);
+    // The inner mat hides the middle of the outer one.
+    const auto mat = [&](const Shape& face, float lift, const Color& color) {
+        return face.TurnX(90).Up(height + lift).Paint(color);
     };
     return step + drum + swag(1, 0.004f, kSnow) + swag(0.75f, 0.007f, kBlush) + rim +
-           mat(0.93f, 0.0005f, kSnow) + mat(0.87f, 0.001f, kLilac) +
-           TurnArrows(radius * 0.68f).Up(height + 0.0015f) +
+           mat(Band(outer, radius * 0.87f - kMatDepth - 0.01f), 0.0005f, kSnow) +
+           mat(Flat(inner), 0.001f, kLilac) + TurnArrows(radius * 0.68f).Up(height + 0.0015f) +
            Bulb(0.022f)
                .TurnX(-90)
                .At(path::Arc(radius * 1.09f, 187.5f, 352.5f, 11))
@@ -128,7 +132,8 @@ Shape Curtain(float width, float height, const Color& color) {
                           : Mix(0.52f, kGathered, std::pow(v / kTieAt, 2.0f));
     };
     const auto fold = [](float u) { return std::sin(u * 5 * kTau); };
-    MeshData cloth = Surface(50, 14, [&](float u, float v) {
+    // Six columns a fold: thinner strips would cost more to draw than they show.
+    MeshData cloth = Surface(30, 14, [&](float u, float v) {
                          return Vector3(width * (1 - (1 - u) * spread(v)), v * height, -0.04f * fold(u));
                      }).Data();
     for (std::size_t i = 0; i < cloth.Uvs.size(); ++i)

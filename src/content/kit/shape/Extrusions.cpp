@@ -80,6 +80,15 @@ Shape Flat(const Outline& figure) {
     return mesh.Finish();
 }
 
+Shape Band(const Outline& figure, float innerRadius) {
+    const Outline around = outline::Anticlockwise(figure);
+    MeshBuilder band;
+    for (const Vector2& point : around) band.Vertex({point, 0}, -kForward);
+    for (const Vector2& point : around) band.Vertex({Normalized(point) * innerRadius, 0}, -kForward);
+    band.Grid(0, static_cast<int>(around.size()), 2, true);
+    return band.Finish();
+}
+
 Shape Slab(const Outline& plan, float height, float bevel) {
     return Relief(outline::Anticlockwise(plan), height, bevel).Finish().TurnX(90);
 }

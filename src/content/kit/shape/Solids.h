@@ -47,6 +47,9 @@ Shape Disc(float radius, int sides = kMedium);
 
 /// One face only.
 Shape Flat(const Outline& figure);
+/// Flat(figure) without what lies within `innerRadius` of the origin, for a disc whose middle lies under
+/// another: it costs only the pixels that show. 2 triangles a point.
+Shape Band(const Outline& figure, float innerRadius);
 /// `depth` thick, centred on z = 0. 4 triangles a point; 8 with a bevel.
 Shape Extrude(const Outline& figure, float depth, float bevel = 0);
 /// Swollen like a cushion to `depth` in the middle, from where all of the figure must be in sight.
