@@ -97,11 +97,16 @@ Shape Candelabra(float height) {
 
 Shape RoundRug(float radius, const std::vector<Color>& colors) {
     constexpr float kRingWidth = 0.13f;
-    return Many(static_cast<int>(colors.size()), [&](int ring) {
+    // Each ring lies on the one before, so only the last is drawn whole.
+    constexpr float kOverlap = 0.02f;
+    const int count = static_cast<int>(colors.size());
+    return Many(count, [&](int ring) {
         const auto n = static_cast<float>(ring);
         const Outline edge =
             ring == 0 ? outline::Scallop(radius, 32, 0.07f, 3) : outline::Circle(radius - n * kRingWidth, 40);
-        return Flat(edge).TurnX(90).Up(0.004f + 0.002f * n).Paint(colors[ring]);
+        const Shape face =
+            ring + 1 < count ? Band(edge, radius - (n + 1) * kRingWidth - kOverlap) : Flat(edge);
+        return face.TurnX(90).Up(0.004f + 0.002f * n).Paint(colors[ring]);
     });
 }
 

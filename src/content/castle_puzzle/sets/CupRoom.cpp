@@ -31,10 +31,15 @@ Shape Table() {
         const float radius = 1 + (1 - v) * (0.05f + 0.03f * std::sin(u * 24 * kTau));
         return Vector3(radius * std::sin(u * kTau), -0.62f * (1 - v), -radius * std::cos(u * kTau));
     });
+    // The lace lies on the cloth and the middle on the lace, so each shows only as a band.
+    constexpr float kLaceRadius = 0.9f, kLaceDepth = 0.035f, kMiddleRadius = 0.8f, kOverlap = 0.02f;
     const Shape top =
-        Disc(1, 48).Paint(cloth) +
-        Flat(outline::Scallop(0.9f, 36, 0.035f, 4)).TurnX(90).Paint(kCream).Up(0.001f) +
-        Disc(0.8f, 48)
+        Band(outline::Circle(1, 48), kLaceRadius - kLaceDepth - kOverlap).TurnX(90).Paint(cloth) +
+        Band(outline::Scallop(kLaceRadius, 36, kLaceDepth, 4), kMiddleRadius - kOverlap)
+            .TurnX(90)
+            .Paint(kCream)
+            .Up(0.001f) +
+        Disc(kMiddleRadius, 48)
             .Paint([=](const Vector3& at) { return Mix(Lighter(kLilac, 0.2f), cloth, glm::length(at)); })
             .Up(0.002f);
     const Shape eyelets = Flat(outline::Circle(0.011f, 6)).TurnX(90).Paint(cloth).Up(0.002f).Ring(36, 0.85f);
