@@ -83,15 +83,29 @@ Shape Wall() {
 Shape Alcove() {
     constexpr float kHalfWidth = kAlcoveHalfWidth;
     constexpr float kHeight = kAlcoveHeight;
+    constexpr float kMirrorWidth = 1.5f, kMirrorHeight = 1.72f, kMirrorFoot = 0.14f;
+    // The mirror's glass hides the recess behind the straight part of its arch.
+    constexpr float kMargin = 0.03f;
+    const Vector2 hiddenLow(kMargin - kMirrorWidth / 2, kMirrorFoot + kMargin);
+    const Vector2 hiddenHigh(kMirrorWidth / 2 - kMargin,
+                             kMirrorFoot + kMirrorHeight - kMirrorWidth / 2 - kMargin);
     const Shape recess = Flat(outline::Rectangle(2 * kRecessHalfWidth, kHeight))
                              .Move(0, kHeight / 2, -0.06f)
-                             .Gradient(kViolet, kLilac);
+                             .Gradient(kViolet, kLilac)
+                             .Slice(Plane::Through({hiddenLow, 0}, kRight))
+                             .Slice(Plane::Through({hiddenHigh, 0}, kRight))
+                             .Slice(Plane::Through({hiddenLow, 0}, kUp))
+                             .Slice(Plane::Through({hiddenHigh, 0}, kUp))
+                             .Without([=](const Vector3& at) {
+                                 return glm::all(glm::greaterThanEqual(Vector2(at), hiddenLow)) &&
+                                        glm::all(glm::lessThanEqual(Vector2(at), hiddenHigh));
+                             });
     const Shape curtains = Curtain(0.85f, kHeight, kBerry).Move(kHalfWidth - 0.85f, 0, -0.26f).MirrorX();
     const auto pelmet = [](float drop, float z, const Color& color) {
         return Flat(outline::Frill(2 * kHalfWidth + 0.1f, drop, 7, 10)).Move(0, kHeight, z).Paint(color);
     };
-    return recess + Mirror(1.5f, 1.72f).Move(0, 0.14f, -0.09f) + curtains + pelmet(0.37f, -0.34f, kGold) +
-           pelmet(0.34f, -0.35f, kRose);
+    return recess + Mirror(kMirrorWidth, kMirrorHeight).Move(0, kMirrorFoot, -0.09f) + curtains +
+           pelmet(0.37f, -0.34f, kGold) + pelmet(0.34f, -0.35f, kRose);
 }
 
 /// With a meadow and a cloud outside.
